@@ -1,0 +1,28 @@
+// Everything that lives for the whole run: the console with its colour
+// table, the shared dimension record, and the remembered values of every
+// subprogram, which is how each prompt can offer the value entered last time.
+// The main program creates one session and hands it down; two sessions never
+// see each other.
+#pragma once
+
+#include <cstdint>
+
+#include "core/dimension_record.h"
+#include "shell/console.h"
+
+namespace vantrosk {
+
+struct Session {
+    explicit Session(Console& console) : con(console) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Console& con;
+    DimensionRecord dims;
+};
+
+// A subprogram of a family menu: it runs until the user picks next, main menu
+// or previous at its navigation prompt, and leaves that answer in nav.
+using Subprogram = void (*)(Session& session, int32_t& nav);
+
+}  // namespace vantrosk
