@@ -1,5 +1,6 @@
 #include "duct/vntmen.h"
 
+#include "calc/zpress.h"
 #include "shell/unbuilt.h"
 
 namespace vantrosk {
@@ -79,7 +80,7 @@ const FamilyMenu kDuctworkMenu{
         {"EQAREA", notBuiltYet}, {"DCTENT", notBuiltYet}, {"DCTXIT", notBuiltYet}, {"ORFENT", notBuiltYet},
         {"ORFRUN", notBuiltYet}, {"ORFXIT", notBuiltYet}, {"BARDCT", notBuiltYet}, {"CYLDCT", notBuiltYet},
         {"STRDCT", notBuiltYet}, {"SCREEN", notBuiltYet}, {"PRFPLT", notBuiltYet}, {"TEES90", notBuiltYet},
-        {"WYES45", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", notBuiltYet},
+        {"WYES45", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", ZPRESS},
         {"PROPRT", notBuiltYet}, {"CNVRSN", notBuiltYet},
     }},
 };

@@ -1,5 +1,6 @@
 #include "piping/tubmen.h"
 
+#include "calc/zpress.h"
 #include "shell/unbuilt.h"
 
 namespace vantrosk {
@@ -78,7 +79,7 @@ const FamilyMenu kPipingMenu{
         {"FTSVLV", notBuiltYet}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", notBuiltYet},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
-        {"PIPXIT", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", notBuiltYet},
+        {"PIPXIT", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", ZPRESS},
         {"PROPRT", notBuiltYet}, {"CNVRSN", notBuiltYet},
     }},
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "calc/zpress.h"
 #include "core/dimension_record.h"
 #include "shell/console.h"
 
@@ -19,6 +20,9 @@ struct Session {
 
     Console& con;
     DimensionRecord dims;
+
+    // Calculators
+    ZPRESSState zpress;
 };
 
 // A subprogram of a family menu: it runs until the user picks next, main menu
