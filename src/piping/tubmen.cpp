@@ -1,6 +1,7 @@
 #include "piping/tubmen.h"
 
 #include "calc/zpress.h"
+#include "piping/contraction.h"
 #include "shell/unbuilt.h"
 
 namespace vantrosk {
@@ -74,7 +75,7 @@ const FamilyMenu kPipingMenu{
     .page2FirstControl = ' ',
     .page2 = kPage2,
     .items = {{
-        {"CNTRCT", notBuiltYet}, {"EXPANS", notBuiltYet}, {"GATVLV", notBuiltYet}, {"BALVLV", notBuiltYet},
+        {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", notBuiltYet}, {"BALVLV", notBuiltYet},
         {"GLBVLV", notBuiltYet}, {"LFTCHK", notBuiltYet}, {"STPCHK", notBuiltYet}, {"SWGCHK", notBuiltYet},
         {"FTSVLV", notBuiltYet}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", notBuiltYet},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},

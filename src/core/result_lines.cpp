@@ -1,0 +1,14 @@
+#include "core/result_lines.h"
+
+namespace vantrosk {
+
+void frictionLine(Console& con, const Friction& friction) {
+    con.rec(' ').put(" e/D= ").F(friction.eD, 13, 6).put("   fT= ").F(friction.fT, 13, 6);
+}
+
+void coefficientLine(Console& con, std::string_view label, float K, const EquivalentLength& length) {
+    con.rec(' ').put(label).F(K, 13, 6).put("  L/D= ").F(length.LD, 13, 6);
+    con.put(" Eqv.L= ").F(length.EqvL, 13, 6).put(" ft");
+}
+
+}  // namespace vantrosk
