@@ -46,6 +46,8 @@ TEST_P(Transcript, MatchesExpectedOutput) {
         << "error stream differs from " << errPath;
 }
 
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Transcript);
+
 INSTANTIATE_TEST_SUITE_P(All, Transcript, testing::ValuesIn(transcriptNames()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
