@@ -1,5 +1,7 @@
 #include "duct/vntmen.h"
 
+#include "calc/ntype8.h"
+#include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "shell/unbuilt.h"
 
@@ -80,7 +82,7 @@ const FamilyMenu kDuctworkMenu{
         {"EQAREA", notBuiltYet}, {"DCTENT", notBuiltYet}, {"DCTXIT", notBuiltYet}, {"ORFENT", notBuiltYet},
         {"ORFRUN", notBuiltYet}, {"ORFXIT", notBuiltYet}, {"BARDCT", notBuiltYet}, {"CYLDCT", notBuiltYet},
         {"STRDCT", notBuiltYet}, {"SCREEN", notBuiltYet}, {"PRFPLT", notBuiltYet}, {"TEES90", notBuiltYet},
-        {"WYES45", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", ZPRESS},
+        {"WYES45", notBuiltYet}, {"NTYPE8", NTYPE8}, {"VPRESS", VPRESS}, {"ZPRESS", ZPRESS},
         {"PROPRT", notBuiltYet}, {"CNVRSN", notBuiltYet},
     }},
 };

@@ -1,5 +1,7 @@
 #include "piping/tubmen.h"
 
+#include "calc/ntype8.h"
+#include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "piping/contraction.h"
 #include "shell/unbuilt.h"
@@ -80,7 +82,7 @@ const FamilyMenu kPipingMenu{
         {"FTSVLV", notBuiltYet}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", notBuiltYet},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
-        {"PIPXIT", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", ZPRESS},
+        {"PIPXIT", notBuiltYet}, {"NTYPE8", NTYPE8}, {"VPRESS", VPRESS}, {"ZPRESS", ZPRESS},
         {"PROPRT", notBuiltYet}, {"CNVRSN", notBuiltYet},
     }},
 };

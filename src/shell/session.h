@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "calc/ntype8.h"
+#include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
 #include "shell/console.h"
@@ -22,6 +24,8 @@ struct Session {
     DimensionRecord dims;
 
     // Calculators
+    NTYPE8State ntype8;
+    VPRESSState vpress;
     ZPRESSState zpress;
 };
 
