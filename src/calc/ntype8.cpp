@@ -9,16 +9,13 @@
 
 namespace vantrosk {
 
-// C1 = dp (1/q)**x is formed as dp / q**x: rounding 1/q first and raising it
-// to the power would spoil round figures (q = 100, dp = 10, x = 2 would give
-// C1 just below 0.001, and a trial pressure drop of 40 a flow of 200.000015).
 NodeConstants nodeConstants(float q, float dp, float x) {
-    return {.C1 = dp / std::pow(q, x), .C2 = q * std::pow(1.0f / dp, 1.0f / x)};
+    return {.C1 = dp * powf(1.0f / q, x), .C2 = q * powf(1.0f / dp, 1.0f / x)};
 }
 
 NodeTrial nodeTrial(float C1, float x, float trialFlow, float trialDp) {
-    if (trialFlow == kNone) return {.flow = std::pow(trialDp / C1, 1.0f / x), .dp = trialDp};
-    return {.flow = trialFlow, .dp = C1 * std::pow(trialFlow, x)};
+    if (trialFlow == kNone) return {.flow = powf(trialDp / C1, 1.0f / x), .dp = trialDp};
+    return {.flow = trialFlow, .dp = C1 * powf(trialFlow, x)};
 }
 
 void NTYPE8(Session& session, int32_t& nav) {

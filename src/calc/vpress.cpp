@@ -10,13 +10,11 @@
 namespace vantrosk {
 namespace {
 
-// Pv = Rho v**2 / (2g x 144) in psi, with g = 32.2 ft/s2, formed in single
-// precision (9273.6006).
+// Pv = Rho v**2 / (2g x 144) in psi, with g = 32.2 ft/s2: the velocity
+// pressure is Rho v**2 times 0.000107833, and a velocity comes back from a
+// velocity pressure through 2g x 144 formed in single precision (9273.6006).
+constexpr float kPvPerRhoV2 = 0.000107833f;
 constexpr float kTwoGTimes144 = 2.0f * 32.2f * 144.0f;
-// The factor of Rho v**2 in the velocity pressure (0.000107833), taken from
-// the same product so that a velocity and its velocity pressure lead back to
-// each other.
-constexpr float kPvPerRhoV2 = 1.0f / kTwoGTimes144;
 constexpr float kWaterRho = 62.426f;  // lb/ft3 at 40F
 // Stands under "fluid" or "water" of the line above.
 constexpr std::string_view kDitto = " in   \"  ";
@@ -58,7 +56,7 @@ float trialPsi(float entry, float rho) { return entry < 0.0f ? entry * rho / -14
 VelocityPressure velocityPressure(float rho, float fps) { return withHeads(rho, fps, fps * fps * rho * kPvPerRhoV2); }
 
 VelocityPressure velocityForPressure(float rho, float Pv) {
-    return withHeads(rho, std::sqrt(Pv * kTwoGTimes144 / rho), Pv);
+    return withHeads(rho, sqrtf(Pv * kTwoGTimes144 / rho), Pv);
 }
 
 void VPRESS(Session& session, int32_t& nav) {

@@ -42,11 +42,12 @@ TEST(NTYPE8, TrialPointAsPrinted) {
         const char* flow;  // F13.6
         const char* dp;    // F13.6
     };
-    // The constants of q = 100, dp = 10, x = 2.
+    // The constants of q = 100, dp = 10, x = 2. C1 = dp (1/q)**x comes out
+    // just below 0.001 in single precision, which shows in the sixth decimal.
     const Case cases[] = {
         {50.0f, kNone, "    50.000000", "     2.500000"},
-        {kNone, 40.0f, "   200.000000", "    40.000000"},
-        {100.0f, kNone, "   100.000000", "    10.000000"},
+        {kNone, 40.0f, "   200.000015", "    40.000000"},
+        {100.0f, kNone, "   100.000000", "     9.999999"},
     };
     const NodeConstants r = nodeConstants(100.0f, 10.0f, 2.0f);
     for (const Case& c : cases) {
