@@ -106,6 +106,10 @@ bool isSeparator(int k) {
 const std::string kVertical = "\u2551";
 const std::string kDoubleBar = "\u2550";
 
+std::string topBorder(const std::string& shownName) {
+    return "\u2554" + kDoubleBar + shownName + kDoubleBar + repeat(kDoubleBar, 69) + "\u2557";
+}
+
 class Panel : public testing::TestWithParam<bool> {};
 
 TEST_P(Panel, EveryFramedLineIsSeventyNineColumns) {
@@ -116,7 +120,7 @@ TEST_P(Panel, EveryFramedLineIsSeventyNineColumns) {
         const ScreenLine& line = run.lines[static_cast<size_t>(k)];
         EXPECT_EQ(line.columns(), 79) << "line " << k << ": " << line.text();
     }
-    EXPECT_EQ(run.lines[kTop].text(), "\u2554" + kDoubleBar + "TUBMEN" + kDoubleBar + repeat(kDoubleBar, 69) + "\u2557");
+    EXPECT_EQ(run.lines[kTop].text(), topBorder("TUBMEN"));
     EXPECT_EQ(run.lines[kBottom].text(), "\u255A" + repeat(kDoubleBar, 77) + "\u255D");
     for (int k : kSeparators) {
         EXPECT_EQ(run.lines[static_cast<size_t>(k)].text(), "\u255F" + repeat("\u2500", 77) + "\u2562") << "line " << k;
@@ -156,9 +160,7 @@ TEST_P(Panel, ShowsOnlyTheFirstSixCharactersOfTheName) {
     for (const Case& c : cases) {
         const PanelRun run(GetParam(), c.name);
         ASSERT_GT(run.lines.size(), static_cast<size_t>(kTop));
-        EXPECT_EQ(run.lines[kTop].text(),
-                  "\u2554" + kDoubleBar + c.shown + kDoubleBar + repeat(kDoubleBar, 69) + "\u2557")
-            << c.name;
+        EXPECT_EQ(run.lines[kTop].text(), topBorder(c.shown)) << c.name;
         EXPECT_EQ(run.lines[kTop].columns(), 79) << c.name;
     }
 }
