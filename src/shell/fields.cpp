@@ -57,6 +57,7 @@ std::optional<float> readRealField(std::string_view field, int decimals) {
     bool anyNonZero = false;
     bool point = false;
     int64_t scale = 0;
+    const size_t mantissaStart = i;
     for (; i < p.size; ++i) {
         const char c = p.text[i];
         if (isDigit(c)) {
@@ -78,7 +79,8 @@ std::optional<float> readRealField(std::string_view field, int decimals) {
         if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
             ++i;
             if (i < p.size && (p.text[i] == '+' || p.text[i] == '-')) exponentNegative = p.text[i++] == '-';
-        } else if (c == '+' || c == '-') {
+        } else if ((c == '+' || c == '-') && i > mantissaStart) {
+            // A sign starts an exponent only after the mantissa: "--5" is an error.
             exponentNegative = c == '-';
             ++i;
         } else {
