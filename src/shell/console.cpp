@@ -1,6 +1,7 @@
 #include "shell/console.h"
 
 #include <cassert>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -23,8 +24,21 @@ Console& Console::rec(char control) {
 }
 
 Console& Console::put(std::string_view text) {
-    out_.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+    if (text.size() > pending_.size() - pendingSize_) {
+        drain();
+        if (text.size() > pending_.size()) {
+            out_.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+            return *this;
+        }
+    }
+    std::memcpy(pending_.data() + pendingSize_, text.data(), text.size());
+    pendingSize_ += text.size();
     return *this;
+}
+
+void Console::drain() {
+    out_.sputn(pending_.data(), static_cast<std::streamsize>(pendingSize_));
+    pendingSize_ = 0;
 }
 
 Console& Console::X(int n) {
@@ -35,7 +49,10 @@ Console& Console::X(int n) {
     return *this;
 }
 
-void Console::flush() { out_.pubsync(); }
+void Console::flush() {
+    drain();
+    out_.pubsync();
+}
 
 void Console::waitingForInput() {
     // A scripted answer already buffered needs no flush; a read that has to

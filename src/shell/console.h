@@ -13,6 +13,7 @@
 // any read throws EndOfInput, which the main program turns into a clean end.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
@@ -100,6 +101,7 @@ public:
 private:
     std::string_view readLine(int w);
     void waitingForInput();
+    void drain();
 
     std::streambuf& in_;
     std::streambuf& out_;
@@ -108,6 +110,9 @@ private:
     FieldBuffer field_;
     FieldBuffer answer_;
     bool recordOpen_ = false;
+    // Records wait here until a read would wait for the user.
+    std::array<char, 1 << 16> pending_;
+    size_t pendingSize_ = 0;
 };
 
 }  // namespace vantrosk

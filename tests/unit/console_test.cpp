@@ -44,6 +44,11 @@ struct Dialogue {
     std::ostringstream out;
     std::ostringstream err;
     Console con{in, out, err};
+    // Everything written so far, as the console would show it.
+    std::string shown() {
+        con.flush();
+        return out.str();
+    }
 };
 
 // ---- Records ---------------------------------------------------------------
@@ -51,14 +56,14 @@ struct Dialogue {
 TEST(Records, CarriageControlComesBeforeTheTextAndNothingEndsARecord) {
     Dialogue d("");
     d.con.rec(' ').put("one").rec('0').put("two").rec('+').put("three").rec(' ').X(3).put("|");
-    EXPECT_EQ(d.out.str(), "\none\n\ntwo\rthree\n   |");
+    EXPECT_EQ(d.shown(), "\none\n\ntwo\rthree\n   |");
 }
 
 TEST(Records, FieldsWriteTheirEditedForms) {
     Dialogue d("");
     // The exponent form does not carry over to the fields after it.
     d.con.rec(' ').E(12345.6f, 15, 4).F(2.5f, 11, 5).I(7, 3).A("GLBVLV  ", 6).X(2).put(Colour::Red);
-    EXPECT_EQ(d.out.str(), "\n     1.2346E+04    2.50000  7GLBVLV  " + kRed);
+    EXPECT_EQ(d.shown(), "\n     1.2346E+04    2.50000  7GLBVLV  " + kRed);
 }
 
 TEST(Records, TitleAndResultHeads) {
@@ -66,7 +71,7 @@ TEST(Records, TitleAndResultHeads) {
     d.con.titleHead("GLBVLV  ").put("Globe valve");
     d.con.titleHead("LONGNAME").put("x");
     d.con.resultHead().put("Results");
-    EXPECT_EQ(d.out.str(), "\n" + kClear + kGreen + "\rProgram GLBVLV: Globe valve" +  //
+    EXPECT_EQ(d.shown(), "\n" + kClear + kGreen + "\rProgram GLBVLV: Globe valve" +  //
                                "\n" + kClear + kGreen + "\rProgram LONGNA: x" +          //
                                "\n" + kClear + kWhite + "\rResults");
 }
@@ -102,7 +107,7 @@ TEST(Colours, BlankingTurnsEveryCodeIntoEightBlankCellsButNotTheClearCode) {
     d.con.colours().blank();
     d.con.titleHead("ZPRESS").put("Elevation");
     EXPECT_EQ(d.con.CHOICE(), kThis);
-    EXPECT_EQ(d.out.str(), "\n" + kClear + kBlankCode + "\rProgram ZPRESS: Elevation" +
+    EXPECT_EQ(d.shown(), "\n" + kClear + kBlankCode + "\rProgram ZPRESS: Elevation" +
                                navigationPrompt(kBlankCode, kBlankCode));
 }
 
@@ -151,7 +156,7 @@ TEST(ReadingLines, RealFieldTakesOneLineAndLeavesTheNext) {
         EXPECT_EQ(d.con.readF(11, 5), 9.0f) << c.name;
         EXPECT_THROW(d.con.readF(11, 5), EndOfInput) << c.name;
         // Nothing is shown on an input error.
-        EXPECT_EQ(d.out.str(), "") << c.name;
+        EXPECT_EQ(d.shown(), "") << c.name;
     }
 }
 
@@ -214,7 +219,7 @@ TEST(ReadingLines, EndOfInputEndsEveryRead) {
 TEST(ValuePrompt, WritesTextCurrentValueAndWhite) {
     Dialogue d("\n");
     EXPECT_EQ(d.con.askValue({"Enter the diameter,", "d1 (inches)"}, 3.5f), 3.5f);
-    EXPECT_EQ(d.out.str(), "\n" + kCyan + "\rEnter the diameter," + "\nd1 (inches)" + "\n    3.50000- " + kWhite);
+    EXPECT_EQ(d.shown(), "\n" + kCyan + "\rEnter the diameter," + "\nd1 (inches)" + "\n    3.50000- " + kWhite);
 }
 
 TEST(ValuePrompt, ZeroKeepsTheCurrentValue) {
@@ -233,7 +238,7 @@ TEST(ValuePrompt, ZeroKeepsTheCurrentValue) {
         Dialogue d(c.answers);
         EXPECT_EQ(d.con.askValue({"Value"}, 3.5f), c.expected) << "answers '" << c.answers << "'";
         // The prompt is written once, however many lines are read.
-        EXPECT_EQ(d.out.str(), "\n" + kCyan + "\rValue\n    3.50000- " + kWhite) << "answers '" << c.answers << "'";
+        EXPECT_EQ(d.shown(), "\n" + kCyan + "\rValue\n    3.50000- " + kWhite) << "answers '" << c.answers << "'";
     }
 }
 
@@ -248,7 +253,7 @@ TEST(ValuePrompt, ReynoldsNumberShownInExponentFormAndReadWithFourDecimals) {
     for (const Case& c : cases) {
         Dialogue d(c.answers);
         EXPECT_EQ(d.con.askReynolds({"Reynolds number, Re"}, 1.0e5f), c.expected) << "answers '" << c.answers << "'";
-        EXPECT_EQ(d.out.str(), "\n" + kCyan + "\rReynolds number, Re\n 1.0000E+05- " + kWhite);
+        EXPECT_EQ(d.shown(), "\n" + kCyan + "\rReynolds number, Re\n 1.0000E+05- " + kWhite);
     }
 }
 
@@ -264,7 +269,7 @@ TEST(ValuePrompt, DigitChoiceKeepsCurrentOnZero) {
         Dialogue d(c.answers);
         EXPECT_EQ(d.con.askDigit({"<1> Circular crossection", "<2> Rectangular crossection"}, 1), c.expected)
             << "answers '" << c.answers << "'";
-        EXPECT_EQ(d.out.str(), "\n" + kCyan + "\r<1> Circular crossection\n<2> Rectangular crossection\n 1- " + kWhite);
+        EXPECT_EQ(d.shown(), "\n" + kCyan + "\r<1> Circular crossection\n<2> Rectangular crossection\n 1- " + kWhite);
     }
 }
 
@@ -282,7 +287,7 @@ TEST(Confirmation, OnlyZeroGoesOnAnythingElseGoesBack) {
     for (const Case& c : cases) {
         Dialogue d(c.answers);
         EXPECT_EQ(d.con.confirmed(), c.goOn) << "answers '" << c.answers << "'";
-        EXPECT_EQ(d.out.str(), kConfirmationPrompt) << "answers '" << c.answers << "'";
+        EXPECT_EQ(d.shown(), kConfirmationPrompt) << "answers '" << c.answers << "'";
     }
 }
 
@@ -300,7 +305,7 @@ TEST(Navigation, AnswersOutsideZeroToThreeMeanMainMenu) {
         Dialogue d(c.answers);
         EXPECT_EQ(d.con.CHOICE(), c.expected) << "answers '" << c.answers << "'";
         // A letter is read again without a new prompt.
-        EXPECT_EQ(d.out.str(), navigationPrompt(kYellow, kWhite)) << "answers '" << c.answers << "'";
+        EXPECT_EQ(d.shown(), navigationPrompt(kYellow, kWhite)) << "answers '" << c.answers << "'";
     }
 }
 
@@ -310,7 +315,7 @@ TEST(Pause, EndsAnOpenRecordLeavesOneEmptyLineAndIgnoresTheAnswer) {
     Dialogue d("anything \0at all 123\n5\n"s);
     d.con.resultHead().put("K = ").F(0.5f, 11, 5).put(Colour::Yellow);
     d.con.pause();
-    EXPECT_EQ(d.out.str(), "\n" + kClear + kWhite + "\rK =     0.50000" + kYellow + "\n\n" + kPauseLine);
+    EXPECT_EQ(d.shown(), "\n" + kClear + kWhite + "\rK =     0.50000" + kYellow + "\n\n" + kPauseLine);
     // The pause took exactly one line.
     EXPECT_EQ(d.con.readI(1), 5);
 }
@@ -320,7 +325,7 @@ TEST(Pause, AfterAnAnswerNoRecordIsOpen) {
     d.con.rec(' ').put("Prompt- ");
     EXPECT_EQ(d.con.readI(1), 1);
     d.con.pause();
-    EXPECT_EQ(d.out.str(), "\nPrompt- \n" + kPauseLine);
+    EXPECT_EQ(d.shown(), "\nPrompt- \n" + kPauseLine);
 }
 
 TEST(Pause, MessageGoesToTheErrorStreamOnItsOwnLine) {
@@ -329,7 +334,7 @@ TEST(Pause, MessageGoesToTheErrorStreamOnItsOwnLine) {
     d.con.pauseWithMessage("In FFTURB at 0011.");
     EXPECT_EQ(d.err.str(), "\nIn FFTURB at 0011.");
     // Standard output ends the message line, then leaves one empty line.
-    EXPECT_EQ(d.out.str(), "\n" + kRed + "\nIn FFTURB: Error returned from LGRNG." + kYellow + "\n\n" + kPauseLine);
+    EXPECT_EQ(d.shown(), "\n" + kRed + "\nIn FFTURB: Error returned from LGRNG." + kYellow + "\n\n" + kPauseLine);
 }
 
 TEST(Pause, MessageRightAfterAnAnswerStillEndsTheMessageLine) {
@@ -337,7 +342,7 @@ TEST(Pause, MessageRightAfterAnAnswerStillEndsTheMessageLine) {
     EXPECT_EQ(d.con.readI(1), 1);
     d.con.pauseWithMessage("In ORFENT at 0011.");
     EXPECT_EQ(d.err.str(), "\nIn ORFENT at 0011.");
-    EXPECT_EQ(d.out.str(), "\n\n" + kPauseLine);
+    EXPECT_EQ(d.shown(), "\n\n" + kPauseLine);
 }
 
 // ---- Flushing --------------------------------------------------------------

@@ -77,6 +77,7 @@ struct PanelRun {
     PanelRun(bool coloursOn, const std::string& name, const std::string& answers = "\n") : in(answers) {
         if (!coloursOn) con.colours().blank();
         ADPANL(con, name);
+        con.flush();
         output = out.str();
         lines = screenLines(output);
     }
