@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
 
 namespace vantrosk {
 namespace {
@@ -97,7 +96,16 @@ std::optional<float> readRealField(std::string_view field, int decimals) {
 
     if (!anyNonZero) return negative ? -0.0f : 0.0f;
 
-    std::snprintf(number + length, sizeof number - length, "e%lld", static_cast<long long>(scale));
+    number[length++] = 'e';
+    if (scale < 0) number[length++] = '-';
+    char exponent[24];
+    size_t digits = 0;
+    for (uint64_t magnitude = scale < 0 ? -static_cast<uint64_t>(scale) : static_cast<uint64_t>(scale);
+         digits == 0 || magnitude != 0; magnitude /= 10) {
+        exponent[digits++] = static_cast<char>('0' + magnitude % 10);
+    }
+    while (digits > 0) number[length++] = exponent[--digits];
+    number[length] = '\0';
     const float value = std::strtof(number, nullptr);
     if (std::isinf(value)) return std::nullopt;
     return value;
