@@ -4,15 +4,12 @@
 
 #include <string>
 
-#include "shell/format.h"
+#include "printed.h"
 
 namespace vantrosk {
 namespace {
 
-std::string f13_6(float v) {
-    FieldBuffer buf;
-    return std::string(editF(buf, v, 13, 6));
-}
+std::string f13_6(float v) { return printedF(v, 13, 6); }
 
 struct Case {
     const char* name;
