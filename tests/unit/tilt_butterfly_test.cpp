@@ -50,16 +50,17 @@ TEST(TiltButterfly, CoefficientIsThePowerLawTimesTheFrictionAtTheValve) {
 TEST(TiltButterfly, SameDiameterGivesIdenticalBlocks) {
     // 4 in at 15 degrees and 30 in at 15 degrees are sizes where the power law
     // and Kt / fT differ in the last printed digit.
-    for (float d : {0.37f, 2.0f, 4.0f, 5.0f, 12.0f, 30.0f})
-    for (ValveKind kind : {ValveKind::FiveDegreeTilt, ValveKind::FifteenDegreeTilt, ValveKind::Butterfly}) {
-        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", d = " << d);
-        const ValveResult r = tiltButterfly(kind, d, d, 0.00015f);
-        EXPECT_EQ(printed(r.a2), printed(r.a));
-        EXPECT_EQ(printed(r.at2.eD), printed(r.at.eD));
-        EXPECT_EQ(printed(r.at2.fT), printed(r.at.fT));
-        EXPECT_EQ(printed(r.Kt2), printed(r.Kt));
-        EXPECT_EQ(printed(r.length2.LD), printed(r.length.LD));
-        EXPECT_EQ(printed(r.length2.EqvL), printed(r.length.EqvL));
+    for (float d : {0.37f, 2.0f, 4.0f, 5.0f, 12.0f, 30.0f}) {
+        for (ValveKind kind : {ValveKind::FiveDegreeTilt, ValveKind::FifteenDegreeTilt, ValveKind::Butterfly}) {
+            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", d = " << d);
+            const ValveResult r = tiltButterfly(kind, d, d, 0.00015f);
+            EXPECT_EQ(printed(r.a2), printed(r.a));
+            EXPECT_EQ(printed(r.at2.eD), printed(r.at.eD));
+            EXPECT_EQ(printed(r.at2.fT), printed(r.at.fT));
+            EXPECT_EQ(printed(r.Kt2), printed(r.Kt));
+            EXPECT_EQ(printed(r.length2.LD), printed(r.length.LD));
+            EXPECT_EQ(printed(r.length2.EqvL), printed(r.length.EqvL));
+        }
     }
 }
 
