@@ -4,6 +4,7 @@
 #include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "piping/contraction.h"
+#include "piping/tilt_butterfly.h"
 #include "shell/unbuilt.h"
 
 namespace vantrosk {
@@ -79,7 +80,7 @@ const FamilyMenu kPipingMenu{
     .items = {{
         {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", notBuiltYet}, {"BALVLV", notBuiltYet},
         {"GLBVLV", notBuiltYet}, {"LFTCHK", notBuiltYet}, {"STPCHK", notBuiltYet}, {"SWGCHK", notBuiltYet},
-        {"FTSVLV", notBuiltYet}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", notBuiltYet},
+        {"FTSVLV", notBuiltYet}, {"TLTCHK", TLTCHK}, {"FLYVLV", FLYVLV}, {"PLGVLV", notBuiltYet},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
         {"PIPXIT", notBuiltYet}, {"NTYPE8", NTYPE8}, {"VPRESS", VPRESS}, {"ZPRESS", ZPRESS},

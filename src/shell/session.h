@@ -11,6 +11,7 @@
 #include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
+#include "piping/tilt_butterfly.h"
 #include "shell/console.h"
 
 namespace vantrosk {
@@ -22,6 +23,9 @@ struct Session {
 
     Console& con;
     DimensionRecord dims;
+
+    // Piping fittings
+    TiltButterflyState tiltButterfly;
 
     // Calculators
     NTYPE8State ntype8;

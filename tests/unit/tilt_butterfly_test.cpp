@@ -1,0 +1,117 @@
+#include "piping/tilt_butterfly.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/format.h"
+
+namespace vantrosk {
+namespace {
+
+// A value as the result screen would print it with d decimals, blanks trimmed.
+std::string printed(float value, int d = 6) {
+    FieldBuffer buf;
+    const std::string_view field = editF(buf, value, 13, d);
+    return std::string(field.substr(field.find_first_not_of(' ')));
+}
+
+struct LDCase {
+    ValveKind kind;
+    float d;
+    const char* LD;  // three decimals
+};
+
+TEST(TiltButterfly, LDFollowsThePowerLawInTheValveDiameter) {
+    const LDCase cases[] = {
+        {ValveKind::FiveDegreeTilt, 2.0f, "56.933"},     {ValveKind::FifteenDegreeTilt, 2.0f, "165.334"},
+        {ValveKind::Butterfly, 2.0f, "65.367"},          {ValveKind::FiveDegreeTilt, 5.0f, "40.285"},
+        {ValveKind::FifteenDegreeTilt, 5.0f, "116.987"}, {ValveKind::Butterfly, 5.0f, "46.253"},
+        {ValveKind::FiveDegreeTilt, 12.0f, "28.947"},    {ValveKind::FifteenDegreeTilt, 12.0f, "84.064"},
+        {ValveKind::Butterfly, 12.0f, "33.236"},         {ValveKind::FiveDegreeTilt, 30.0f, "20.483"},
+        {ValveKind::FifteenDegreeTilt, 30.0f, "59.482"}, {ValveKind::Butterfly, 30.0f, "23.517"},
+    };
+    for (const LDCase& c : cases) {
+        const ValveResult r = tiltButterfly(c.kind, c.d, c.d, 0.00015f);
+        EXPECT_EQ(printed(r.length.LD, 3), c.LD) << "kind " << static_cast<int>(c.kind) << ", d = " << c.d;
+    }
+}
+
+TEST(TiltButterfly, CoefficientIsThePowerLawTimesTheFrictionAtTheValve) {
+    const ValveResult r = tiltButterfly(ValveKind::FiveDegreeTilt, 5.0f, 5.0f, 0.00015f);
+    ASSERT_TRUE(r.computed);
+    EXPECT_EQ(printed(r.length.LD, 3), "40.285");
+    EXPECT_EQ(printed(r.at.eD), printed(12.0f * 0.00015f / 5.0f));
+    EXPECT_EQ(printed(r.Kt), printed(r.length.LD * r.at.fT));
+    EXPECT_EQ(printed(r.length.EqvL), printed(r.Kt * 5.0f / (12.0f * r.at.fT)));
+    EXPECT_TRUE(r.reports.empty());
+}
+
+TEST(TiltButterfly, SameDiameterGivesIdenticalBlocks) {
+    // 4 in at 15 degrees and 30 in at 15 degrees are sizes where the power law
+    // and Kt / fT differ in the last printed digit.
+    for (float d : {0.37f, 2.0f, 4.0f, 5.0f, 12.0f, 30.0f}) {
+        for (ValveKind kind : {ValveKind::FiveDegreeTilt, ValveKind::FifteenDegreeTilt, ValveKind::Butterfly}) {
+            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", d = " << d);
+            const ValveResult r = tiltButterfly(kind, d, d, 0.00015f);
+            EXPECT_EQ(printed(r.a2), printed(r.a));
+            EXPECT_EQ(printed(r.at2.eD), printed(r.at.eD));
+            EXPECT_EQ(printed(r.at2.fT), printed(r.at.fT));
+            EXPECT_EQ(printed(r.Kt2), printed(r.Kt));
+            EXPECT_EQ(printed(r.length2.LD), printed(r.length.LD));
+            EXPECT_EQ(printed(r.length2.EqvL), printed(r.length.EqvL));
+        }
+    }
+}
+
+TEST(TiltButterfly, PipeCoefficientMovesByTheFourthPowerOfTheDiameterRatio) {
+    const ValveResult r = tiltButterfly(ValveKind::Butterfly, 4.0f, 8.0f, 0.00015f);
+    EXPECT_EQ(printed(r.Kt2), printed(r.Kt * 16.0f));
+    EXPECT_EQ(printed(r.length2.LD), printed(r.Kt2 / r.at2.fT));
+    EXPECT_EQ(printed(r.length2.EqvL), printed(r.Kt2 * 8.0f / (12.0f * r.at2.fT)));
+}
+
+TEST(TiltButterfly, ZeroRoughnessLeavesTheFloorLineAtBothDiameters) {
+    // A zero roughness falls below the table at both diameters.
+    const ValveResult r = tiltButterfly(ValveKind::FiveDegreeTilt, 2.0f, 3.0f, 0.0f);
+    int floors = 0;
+    for (const Report& report : r.reports) floors += report.kind == Report::Kind::RoughnessFloor;
+    EXPECT_EQ(floors, 2);
+}
+
+TEST(TiltButterfly, UndefinedTiltIsRefused) {
+    const ValveResult r = tiltButterfly(ValveKind::UndefinedTilt, 5.0f, 6.0f, 0.00015f);
+    EXPECT_FALSE(r.computed);
+    EXPECT_EQ(printed(r.a), "19.634937");
+    EXPECT_EQ(printed(r.a2), printed(3.14159f * 6.0f * 6.0f * 0.25f));
+    EXPECT_TRUE(r.reports.empty());
+    EXPECT_EQ(r.Kt, 0.0f);
+    EXPECT_EQ(r.Kt2, 0.0f);
+    EXPECT_EQ(r.length.LD, 0.0f);
+    EXPECT_EQ(r.at.fT, 0.0f);
+}
+
+struct PipeCase {
+    float answer, d2, d, expected;
+};
+
+TEST(TiltButterfly, AssociatedPipeAnswer) {
+    const PipeCase cases[] = {
+        {6.0f, 3.0f, 5.0f, 6.0f},       // an answer replaces d2
+        {0.0f, 3.0f, 5.0f, 3.0f},       // Enter keeps d2
+        {0.0f, 0.0f, 5.0f, 5.0f},       // a cleared d2 becomes d
+        {0.0f, 0.01f, 5.0f, 5.0f},      // so does one of 0.01
+        {0.0f, 0.011f, 5.0f, 0.011f},   // but not one just above it
+        {0.01f, 3.0f, 5.0f, 3.0f},      // an answer of 0.01 does not count
+        {0.011f, 3.0f, 5.0f, 0.011f},   // one just above it does
+        {-4.0f, 3.0f, 5.0f, 3.0f},      // a negative answer keeps d2
+        {-4.0f, 0.000001f, 5.0f, 5.0f}, // or makes a tiny one d
+    };
+    for (const PipeCase& c : cases) {
+        EXPECT_EQ(associatedPipe(c.answer, c.d2, c.d), c.expected)
+            << "answer " << c.answer << ", d2 " << c.d2 << ", d " << c.d;
+    }
+}
+
+}  // namespace
+}  // namespace vantrosk
