@@ -32,10 +32,9 @@ ValveResult tiltButterfly(ValveKind kind, float d, float d2, float e) {
     r.at2 = friction(r.reports, e, d2);
     const float C = kConstants[static_cast<int32_t>(kind) - 1];
     const float exponent = C - 0.3775f * log10f(d);
-    r.Kt = limitResult(powf(10.0f, exponent) * r.at.fT);
-    // L/D shown is Kt / fT, as for the pipe, so that a valve in a pipe of its
-    // own size shows two identical blocks.
-    r.length = equivalentLength(r.Kt, d, r.at.fT);
+    r.length.LD = powf(10.0f, exponent);
+    r.Kt = limitResult(r.length.LD * r.at.fT);
+    r.length.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
     r.Kt2 = referredCoefficient(r.Kt, d, d2);
     r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
     return r;
