@@ -2,6 +2,7 @@
 
 #include "calc/zpress.h"
 #include "piping/contraction.h"
+#include "piping/gate_ball.h"
 #include "shell/unbuilt.h"
 
 namespace vantrosk {
@@ -75,7 +76,7 @@ const FamilyMenu kPipingMenu{
     .page2FirstControl = ' ',
     .page2 = kPage2,
     .items = {{
-        {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", notBuiltYet}, {"BALVLV", notBuiltYet},
+        {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", GATVLV}, {"BALVLV", BALVLV},
         {"GLBVLV", notBuiltYet}, {"LFTCHK", notBuiltYet}, {"STPCHK", notBuiltYet}, {"SWGCHK", notBuiltYet},
         {"FTSVLV", notBuiltYet}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", notBuiltYet},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},

@@ -9,6 +9,7 @@
 
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
+#include "piping/gate_ball.h"
 #include "shell/console.h"
 
 namespace vantrosk {
@@ -20,6 +21,9 @@ struct Session {
 
     Console& con;
     DimensionRecord dims;
+
+    // Piping fittings
+    GateBallState gateBall;
 
     // Calculators
     ZPRESSState zpress;
