@@ -3,6 +3,7 @@
 #include "calc/zpress.h"
 #include "piping/contraction.h"
 #include "piping/gate_ball.h"
+#include "piping/plug.h"
 #include "shell/unbuilt.h"
 
 namespace vantrosk {
@@ -78,7 +79,7 @@ const FamilyMenu kPipingMenu{
     .items = {{
         {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", GATVLV}, {"BALVLV", BALVLV},
         {"GLBVLV", notBuiltYet}, {"LFTCHK", notBuiltYet}, {"STPCHK", notBuiltYet}, {"SWGCHK", notBuiltYet},
-        {"FTSVLV", notBuiltYet}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", notBuiltYet},
+        {"FTSVLV", notBuiltYet}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", PLGVLV},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
         {"PIPXIT", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", ZPRESS},

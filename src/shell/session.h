@@ -10,6 +10,7 @@
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
 #include "piping/gate_ball.h"
+#include "piping/plug.h"
 #include "shell/console.h"
 
 namespace vantrosk {
@@ -24,6 +25,7 @@ struct Session {
 
     // Piping fittings
     GateBallState gateBall;
+    PlugValveState plug;
 
     // Calculators
     ZPRESSState zpress;
