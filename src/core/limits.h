@@ -14,4 +14,11 @@ inline float limitShown(float value) { return value > 99999.0f ? 99999.0f : valu
 inline constexpr float kTiny = 0.000001f;
 inline float atLeastTiny(float value) { return value <= 0.0f ? kTiny : value; }
 
+// An angle held to its range: below 0.000001 it becomes 0.000001, above the
+// upper end the upper end.
+inline float limitAngle(float theta, float upTo) {
+    if (theta < kTiny) return kTiny;
+    return theta > upTo ? upTo : theta;
+}
+
 }  // namespace vantrosk

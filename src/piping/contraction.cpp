@@ -54,9 +54,8 @@ void body(Session& session, int32_t& nav, const Entry& entry) {
             if (dims.d1 == dims.d2) {
                 dims.Theta = 0.0f;
             } else {
-                dims.Theta = con.askValue({"Enter the average transform. angle, Theta (0-180 deg),"}, dims.Theta);
-                if (dims.Theta < kTiny) dims.Theta = kTiny;
-                if (dims.Theta > 180.0f) dims.Theta = 180.0f;
+                dims.Theta = limitAngle(
+                    con.askValue({"Enter the average transform. angle, Theta (0-180 deg),"}, dims.Theta), 180.0f);
             }
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;

@@ -5,6 +5,7 @@
 
 #include "core/dimension_input.h"
 #include "core/result_lines.h"
+#include "piping/associated_pipe.h"
 #include "shell/session.h"
 #include "shell/subprogram_cycle.h"
 
@@ -40,11 +41,6 @@ ValveResult tiltButterfly(ValveKind kind, float d, float d2, float e) {
     return r;
 }
 
-float associatedPipe(float answer, float d2, float d) {
-    if (answer > 0.01f) return answer;
-    return d2 <= 0.01f ? d : d2;
-}
-
 namespace {
 
 struct Entry {
@@ -72,8 +68,7 @@ void body(Session& session, int32_t& nav, const Entry& entry) {
             if (entry.asksTilt) tilt = con.askDigit({"Tilt indicator:", "<1>  5 degrees or", "<2> 15 degrees"}, tilt);
             if (tilt < 1 || tilt > 2) tilt = 4;
             const ValveKind kind = entry.asksTilt ? static_cast<ValveKind>(tilt) : ValveKind::Butterfly;
-            con.promptText({"Enter d2--Id of associated pipe if not d, (in),"}).promptValue(dims.d2);
-            dims.d2 = associatedPipe(con.readF(11, 5), dims.d2, dims.d);
+            dims.d2 = askAssociatedPipe(con, "Enter d2--Id of associated pipe if not d, (in),", dims.d2, dims.d);
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 

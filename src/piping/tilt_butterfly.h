@@ -34,10 +34,6 @@ struct ValveResult {
 // roughness (ft).
 ValveResult tiltButterfly(ValveKind kind, float d, float d2, float e);
 
-// The associated-pipe answer: above 0.01 it becomes d2; otherwise d2 stays,
-// except that a d2 of 0.01 or less becomes the valve diameter d.
-float associatedPipe(float answer, float d2, float d);
-
 struct TiltButterflyState {
     int32_t tilt = 0;  // 1 (5 degrees), 2 (15 degrees), 4 any other; 0 until answered
 };

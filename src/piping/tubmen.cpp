@@ -4,6 +4,8 @@
 #include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "piping/contraction.h"
+#include "piping/gate_ball.h"
+#include "piping/plug.h"
 #include "piping/tilt_butterfly.h"
 #include "shell/unbuilt.h"
 
@@ -78,9 +80,9 @@ const FamilyMenu kPipingMenu{
     .page2FirstControl = ' ',
     .page2 = kPage2,
     .items = {{
-        {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", notBuiltYet}, {"BALVLV", notBuiltYet},
+        {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", GATVLV}, {"BALVLV", BALVLV},
         {"GLBVLV", notBuiltYet}, {"LFTCHK", notBuiltYet}, {"STPCHK", notBuiltYet}, {"SWGCHK", notBuiltYet},
-        {"FTSVLV", notBuiltYet}, {"TLTCHK", TLTCHK}, {"FLYVLV", FLYVLV}, {"PLGVLV", notBuiltYet},
+        {"FTSVLV", notBuiltYet}, {"TLTCHK", TLTCHK}, {"FLYVLV", FLYVLV}, {"PLGVLV", PLGVLV},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
         {"PIPXIT", notBuiltYet}, {"NTYPE8", NTYPE8}, {"VPRESS", VPRESS}, {"ZPRESS", ZPRESS},

@@ -11,6 +11,8 @@
 #include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
+#include "piping/gate_ball.h"
+#include "piping/plug.h"
 #include "piping/tilt_butterfly.h"
 #include "shell/console.h"
 
@@ -26,6 +28,8 @@ struct Session {
 
     // Piping fittings
     TiltButterflyState tiltButterfly;
+    GateBallState gateBall;
+    PlugValveState plug;
 
     // Calculators
     NTYPE8State ntype8;

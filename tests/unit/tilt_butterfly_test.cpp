@@ -91,27 +91,6 @@ TEST(TiltButterfly, UndefinedTiltIsRefused) {
     EXPECT_EQ(r.at.fT, 0.0f);
 }
 
-struct PipeCase {
-    float answer, d2, d, expected;
-};
-
-TEST(TiltButterfly, AssociatedPipeAnswer) {
-    const PipeCase cases[] = {
-        {6.0f, 3.0f, 5.0f, 6.0f},       // an answer replaces d2
-        {0.0f, 3.0f, 5.0f, 3.0f},       // Enter keeps d2
-        {0.0f, 0.0f, 5.0f, 5.0f},       // a cleared d2 becomes d
-        {0.0f, 0.01f, 5.0f, 5.0f},      // so does one of 0.01
-        {0.0f, 0.011f, 5.0f, 0.011f},   // but not one just above it
-        {0.01f, 3.0f, 5.0f, 3.0f},      // an answer of 0.01 does not count
-        {0.011f, 3.0f, 5.0f, 0.011f},   // one just above it does
-        {-4.0f, 3.0f, 5.0f, 3.0f},      // a negative answer keeps d2
-        {-4.0f, 0.000001f, 5.0f, 5.0f}, // or makes a tiny one d
-    };
-    for (const PipeCase& c : cases) {
-        EXPECT_EQ(associatedPipe(c.answer, c.d2, c.d), c.expected)
-            << "answer " << c.answer << ", d2 " << c.d2 << ", d " << c.d;
-    }
-}
 
 }  // namespace
 }  // namespace vantrosk

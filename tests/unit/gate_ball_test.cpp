@@ -1,0 +1,105 @@
+// Gate and ball valves: the full-bore and associated-pipe rules, and the
+// coefficients referred to the valve and to the associated pipe.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "piping/gate_ball.h"
+#include "shell/format.h"
+
+namespace vantrosk {
+namespace {
+
+std::string printed(float value) {
+    FieldBuffer buf;
+    return std::string(editF(buf, value, 13, 6));
+}
+
+TEST(GateBall, FullBore) {
+    struct Case {
+        float d1, d2;
+        bool full;
+    };
+    const std::vector<Case> cases = {
+        {0.005f, 4.0f, true},  {0.01f, 4.0f, true}, {0.0101f, 4.0f, false},
+        {4.0f, 4.0f, true},    {3.0f, 4.0f, false}, {5.0f, 4.0f, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fullBore(c.d1, c.d2), c.full) << c.d1 << " in " << c.d2;
+}
+
+// With a roughness this small every e/D is raised to 1.0E-07, so fT is
+// 10^-2.25 at every diameter and the coefficients follow from the geometry.
+constexpr float kSmooth = 1.0e-9f;
+
+// The expected values are single-precision results, each formula evaluated
+// left to right as written; the last digits of the larger values show it.
+TEST(GateBall, Coefficients) {
+    struct Case {
+        const char* name;
+        GateBall kind;
+        float d1, d2, d3, theta;
+        const char *Kt2, *LD2, *Kt3, *LD3;
+    };
+    const std::vector<Case> cases = {
+        {"full-bore gate: Kt2 = 8 fT2", GateBall::Gate, 4.0f, 4.0f, 4.0f, 0.0f,
+         "     0.044987", "     8.000000", "     0.044987", "     8.000000"},
+        {"full-bore ball: Kt2 = 3 fT2", GateBall::Ball, 4.0f, 4.0f, 4.0f, 0.0f,
+         "     0.016870", "     3.000000", "     0.016870", "     3.000000"},
+        {"reduced seat, Theta 30: formula 5", GateBall::Gate, 3.0f, 4.0f, 4.0f, 30.0f,
+         "     0.835562", "   148.586227", "     0.835562", "   148.586227"},
+        {"reduced seat, Theta 60: formula 6", GateBall::Gate, 3.0f, 4.0f, 4.0f, 60.0f,
+         "     1.235984", "   219.792542", "     1.235984", "   219.792542"},
+        {"Theta exactly 45: formula 5", GateBall::Ball, 3.0f, 4.0f, 4.0f, 45.0f,
+         "     1.078532", "   191.793167", "     1.078532", "   191.793167"},
+        {"Theta just above 45: formula 6", GateBall::Ball, 3.0f, 4.0f, 4.0f, 45.00001f,
+         "     1.085941", "   193.110580", "     1.085941", "   193.110580"},
+        {"d3 = 2 d2: Kt3 = 16 Kt2", GateBall::Gate, 3.0f, 4.0f, 8.0f, 30.0f,
+         "     0.835562", "   148.586227", "    13.368988", "  2377.379639"},
+        {"a pipe smaller than the valve", GateBall::Ball, 1.0f, 2.0f, 1.0f, 180.0f,
+         "    15.269924", "  2715.419189", "     0.954370", "   169.713699"},
+        {"seat larger than the valve: Kt2 = Kt1", GateBall::Gate, 5.0f, 4.0f, 4.0f, 60.0f,
+         "     0.044987", "     8.000000", "     0.044987", "     8.000000"},
+        {"a nearly closed seat is limited", GateBall::Gate, 3.31f, 100.0f, 100.0f, 45.0f,
+         "999999.000000", "999999.000000", "999999.000000", "999999.000000"},
+    };
+    for (const Case& c : cases) {
+        const GateBallResult r = gateBallValve(c.kind, c.d1, c.d2, c.d3, c.theta, kSmooth);
+        EXPECT_EQ(printed(r.Kt2), c.Kt2) << c.name;
+        EXPECT_EQ(printed(r.length2.LD), c.LD2) << c.name;
+        EXPECT_EQ(printed(r.Kt3), c.Kt3) << c.name;
+        EXPECT_EQ(printed(r.length3.LD), c.LD3) << c.name;
+    }
+}
+
+TEST(GateBall, EqualPipeShowsTheSameFriction) {
+    const GateBallResult r = gateBallValve(GateBall::Gate, 3.0f, 4.0f, 4.0f, 30.0f, 0.00015f);
+    EXPECT_EQ(printed(r.at3.eD), printed(r.at2.eD));
+    EXPECT_EQ(printed(r.at3.fT), printed(r.at2.fT));
+    EXPECT_EQ(printed(r.Kt3), printed(r.Kt2));
+}
+
+TEST(GateBall, ValveCoefficientUsesTheFrictionAtTheSeat) {
+    const GateBallResult r = gateBallValve(GateBall::Gate, 3.0f, 4.0f, 8.0f, 30.0f, 0.00015f);
+    EXPECT_EQ(printed(r.at1.eD), "     0.000600");
+    EXPECT_EQ(printed(r.at2.eD), "     0.000450");
+    EXPECT_EQ(printed(r.at3.eD), "     0.000225");
+    EXPECT_EQ(printed(r.Kt1), printed(8.0f * r.at1.fT));
+    EXPECT_NE(printed(r.at1.fT), printed(r.at2.fT));
+    EXPECT_EQ(printed(r.d2d3), "     0.500000");
+    EXPECT_EQ(printed(r.a2a3), "     0.250000");
+}
+
+TEST(GateBall, ReportsInTheOrderTheyArise) {
+    // Three friction factors below the chart's floor, then the seat larger
+    // than the valve.
+    const GateBallResult r = gateBallValve(GateBall::Gate, 5.0f, 4.0f, 4.0f, 60.0f, kSmooth);
+    std::vector<Report::Kind> kinds;
+    for (const Report& report : r.reports) kinds.push_back(report.kind);
+    EXPECT_EQ(kinds, (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
+                                                 Report::Kind::RoughnessFloor, Report::Kind::RatioAboveOne}));
+    EXPECT_EQ(printed(r.ratios.diameterRatio), "     1.250000");
+}
+
+}  // namespace
+}  // namespace vantrosk

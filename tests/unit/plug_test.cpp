@@ -1,0 +1,110 @@
+// Plug valves and cocks: the opening's equivalent diameter, the coefficient
+// by valve position, and the refusal of an undefined position.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "piping/plug.h"
+#include "shell/format.h"
+
+namespace vantrosk {
+namespace {
+
+std::string printed(float value) {
+    FieldBuffer buf;
+    return std::string(editF(buf, value, 13, 6));
+}
+
+std::vector<Report::Kind> kinds(const Reports& reports) {
+    std::vector<Report::Kind> k;
+    for (const Report& report : reports) k.push_back(report.kind);
+    return k;
+}
+
+// With a roughness this small both e/D are raised to 1.0E-07, so fT is
+// 10^-2.25 at the opening and at the pipe.
+constexpr float kSmooth = 1.0e-9f;
+
+TEST(PlugValve, Coefficients) {
+    struct Case {
+        const char* name;
+        int32_t position;
+        float d2, a1;
+        const char *d1, *beta, *Kt2, *LD2;
+        bool reduced;
+    };
+    const float a2 = circleArea(2.0f);
+    const std::vector<Case> cases = {
+        {"straight-way, a1 = a2: Kt2 = 18 fT1", kStraightWay, 2.0f, a2,
+         "     2.000000", "     1.000000", "     0.101221", "    18.000000", false},
+        {"3-way, through", kThreeWayThrough, 2.0f, a2,
+         "     2.000000", "     1.000000", "     0.168702", "    30.000000", false},
+        {"3-way, side", kThreeWaySide, 2.0f, a2,
+         "     2.000000", "     1.000000", "     0.506107", "    90.000000", false},
+        {"straight-way, a1 = a2 / 2: formula 6 at Theta 0", kStraightWay, 2.0f, a2 * 0.5f,
+         "     1.414213", "     0.707107", "     1.404886", "   249.827942", true},
+        {"3-way side, a quarter of the pipe's diameter", kThreeWaySide, 6.0f, circleArea(1.5f),
+         "     1.500000", "     0.250000", "   354.563446", " 63051.289062", true},
+        {"an opening larger than the pipe: Kt2 = Kt1", kThreeWayThrough, 2.0f, 4.0f,
+         "     2.256759", "     1.128380", "     0.168702", "    30.000000", false},
+        {"a pinhole opening is limited", kStraightWay, 2.0f, 0.0032192f,
+         "     0.064022", "     0.032011", "999999.000000", "999999.000000", true},
+    };
+    for (const Case& c : cases) {
+        const PlugValveResult r = plugValve(c.position, c.d2, c.a1, kSmooth);
+        EXPECT_TRUE(r.computed) << c.name;
+        EXPECT_EQ(printed(r.d1), c.d1) << c.name;
+        EXPECT_EQ(printed(r.ratios.diameterRatio), c.beta) << c.name;
+        EXPECT_EQ(printed(r.Kt2), c.Kt2) << c.name;
+        EXPECT_EQ(printed(r.length2.LD), c.LD2) << c.name;
+        EXPECT_EQ(r.reducedOpening, c.reduced) << c.name;
+    }
+}
+
+TEST(PlugValve, ValveCoefficientUsesTheFrictionAtTheOpening) {
+    const PlugValveResult r = plugValve(kStraightWay, 2.0f, circleArea(2.0f) * 0.5f, 0.00015f);
+    EXPECT_EQ(printed(r.at1.eD), "     0.001273");
+    EXPECT_EQ(printed(r.at2.eD), "     0.000900");
+    EXPECT_EQ(printed(r.Kt1), printed(18.0f * r.at1.fT));
+    EXPECT_NE(printed(r.at1.fT), printed(r.at2.fT));
+}
+
+TEST(PlugValve, ReportsInTheOrderTheyArise) {
+    const PlugValveResult r = plugValve(kThreeWaySide, 2.0f, 4.0f, kSmooth);
+    EXPECT_EQ(kinds(r.reports), (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
+                                                            Report::Kind::RatioAboveOne}));
+}
+
+// No L/D belongs to an undefined position: the opening and the ratios are
+// still formed, but no friction factor and no coefficient.
+TEST(PlugValve, UndefinedPositionIsRefused) {
+    struct Case {
+        const char* name;
+        float a1;
+        const char *d1, *beta;
+        bool reduced;
+        std::vector<Report::Kind> reports;
+    };
+    const std::vector<Case> cases = {
+        {"an opening equal to the pipe", circleArea(2.0f), "     2.000000", "     1.000000", false, {}},
+        {"a reduced opening", circleArea(2.0f) * 0.5f, "     1.414213", "     0.707107", true, {}},
+        {"an opening larger than the pipe", 4.0f, "     2.256759", "     1.128380", false,
+         {Report::Kind::RatioAboveOne}},
+    };
+    for (const Case& c : cases) {
+        const PlugValveResult r = plugValve(kPlugUndefined, 2.0f, c.a1, kSmooth);
+        EXPECT_FALSE(r.computed) << c.name;
+        EXPECT_EQ(printed(r.d1), c.d1) << c.name;
+        EXPECT_EQ(printed(r.ratios.diameterRatio), c.beta) << c.name;
+        EXPECT_EQ(r.reducedOpening, c.reduced) << c.name;
+        EXPECT_EQ(kinds(r.reports), c.reports) << c.name;
+        EXPECT_EQ(r.Kt1, 0.0f) << c.name;
+        EXPECT_EQ(r.Kt2, 0.0f) << c.name;
+        EXPECT_EQ(r.length2.LD, 0.0f) << c.name;
+        EXPECT_EQ(r.length2.EqvL, 0.0f) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vantrosk
