@@ -1,5 +1,7 @@
 #include "duct/vntmen.h"
 
+#include "calc/cnvrsn.h"
+#include "calc/proprt.h"
 #include "calc/zpress.h"
 #include "shell/unbuilt.h"
 
@@ -81,7 +83,7 @@ const FamilyMenu kDuctworkMenu{
         {"ORFRUN", notBuiltYet}, {"ORFXIT", notBuiltYet}, {"BARDCT", notBuiltYet}, {"CYLDCT", notBuiltYet},
         {"STRDCT", notBuiltYet}, {"SCREEN", notBuiltYet}, {"PRFPLT", notBuiltYet}, {"TEES90", notBuiltYet},
         {"WYES45", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", ZPRESS},
-        {"PROPRT", notBuiltYet}, {"CNVRSN", notBuiltYet},
+        {"PROPRT", PROPRT}, {"CNVRSN", CNVRSN},
     }},
 };
 

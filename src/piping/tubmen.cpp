@@ -1,5 +1,7 @@
 #include "piping/tubmen.h"
 
+#include "calc/cnvrsn.h"
+#include "calc/proprt.h"
 #include "calc/zpress.h"
 #include "piping/contraction.h"
 #include "shell/unbuilt.h"
@@ -81,7 +83,7 @@ const FamilyMenu kPipingMenu{
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
         {"PIPXIT", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", ZPRESS},
-        {"PROPRT", notBuiltYet}, {"CNVRSN", notBuiltYet},
+        {"PROPRT", PROPRT}, {"CNVRSN", CNVRSN},
     }},
 };
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "calc/cnvrsn.h"
+#include "calc/proprt.h"
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
 #include "shell/console.h"
@@ -23,6 +25,8 @@ struct Session {
 
     // Calculators
     ZPRESSState zpress;
+    PROPRTState proprt;
+    CNVRSNState cnvrsn;
 };
 
 // A subprogram of a family menu: it runs until the user picks next, main menu
