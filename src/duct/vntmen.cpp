@@ -1,6 +1,8 @@
 #include "duct/vntmen.h"
 
+#include "calc/cnvrsn.h"
 #include "calc/ntype8.h"
+#include "calc/proprt.h"
 #include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "shell/unbuilt.h"
@@ -83,7 +85,7 @@ const FamilyMenu kDuctworkMenu{
         {"ORFRUN", notBuiltYet}, {"ORFXIT", notBuiltYet}, {"BARDCT", notBuiltYet}, {"CYLDCT", notBuiltYet},
         {"STRDCT", notBuiltYet}, {"SCREEN", notBuiltYet}, {"PRFPLT", notBuiltYet}, {"TEES90", notBuiltYet},
         {"WYES45", notBuiltYet}, {"NTYPE8", NTYPE8}, {"VPRESS", VPRESS}, {"ZPRESS", ZPRESS},
-        {"PROPRT", notBuiltYet}, {"CNVRSN", notBuiltYet},
+        {"PROPRT", PROPRT}, {"CNVRSN", CNVRSN},
     }},
 };
 

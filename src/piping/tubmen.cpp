@@ -1,6 +1,8 @@
 #include "piping/tubmen.h"
 
+#include "calc/cnvrsn.h"
 #include "calc/ntype8.h"
+#include "calc/proprt.h"
 #include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "piping/contraction.h"
@@ -86,7 +88,7 @@ const FamilyMenu kPipingMenu{
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
         {"PIPXIT", notBuiltYet}, {"NTYPE8", NTYPE8}, {"VPRESS", VPRESS}, {"ZPRESS", ZPRESS},
-        {"PROPRT", notBuiltYet}, {"CNVRSN", notBuiltYet},
+        {"PROPRT", PROPRT}, {"CNVRSN", CNVRSN},
     }},
 };
 

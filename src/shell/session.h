@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+#include "calc/cnvrsn.h"
 #include "calc/ntype8.h"
+#include "calc/proprt.h"
 #include "calc/vpress.h"
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
@@ -35,6 +37,8 @@ struct Session {
     NTYPE8State ntype8;
     VPRESSState vpress;
     ZPRESSState zpress;
+    PROPRTState proprt;
+    CNVRSNState cnvrsn;
 };
 
 // A subprogram of a family menu: it runs until the user picks next, main menu
