@@ -1,10 +1,5 @@
 #include "duct/vntmen.h"
 
-#include "calc/cnvrsn.h"
-#include "calc/ntype8.h"
-#include "calc/proprt.h"
-#include "calc/vpress.h"
-#include "calc/zpress.h"
 #include "shell/unbuilt.h"
 
 namespace vantrosk {
@@ -62,11 +57,6 @@ constexpr std::string_view kPage1[] = {
 constexpr std::string_view kPage2[] = {
     "  (20) TEES90   90-degree tees; through run and branch (allowances for)",
     "  (21) WYES45   45-degree wyes: through run and branch (allowances for)",
-    "  (22) NTYPE8   Constants C1 or C2 for TRAVENOPLEX Node Type 8",
-    "  (23) VPRESS   Velocity pressure given fluid density and velocity",
-    "  (24) ZPRESS   Elevation pressure given fluid density and dZ",
-    "  (25) PROPRT   Properties of air, water, etc. (32F-3000F)",
-    "  (26) CNVRSN   Convert Kt/Cv, Cv/Kt (with kT, L/D, and Eqv.L)",
 };
 
 const FamilyMenu kDuctworkMenu{
@@ -84,8 +74,7 @@ const FamilyMenu kDuctworkMenu{
         {"EQAREA", notBuiltYet}, {"DCTENT", notBuiltYet}, {"DCTXIT", notBuiltYet}, {"ORFENT", notBuiltYet},
         {"ORFRUN", notBuiltYet}, {"ORFXIT", notBuiltYet}, {"BARDCT", notBuiltYet}, {"CYLDCT", notBuiltYet},
         {"STRDCT", notBuiltYet}, {"SCREEN", notBuiltYet}, {"PRFPLT", notBuiltYet}, {"TEES90", notBuiltYet},
-        {"WYES45", notBuiltYet}, {"NTYPE8", NTYPE8}, {"VPRESS", VPRESS}, {"ZPRESS", ZPRESS},
-        {"PROPRT", PROPRT}, {"CNVRSN", CNVRSN},
+        {"WYES45", notBuiltYet},
     }},
 };
 

@@ -1,10 +1,5 @@
 #include "piping/tubmen.h"
 
-#include "calc/cnvrsn.h"
-#include "calc/ntype8.h"
-#include "calc/proprt.h"
-#include "calc/vpress.h"
-#include "calc/zpress.h"
 #include "piping/contraction.h"
 #include "piping/gate_ball.h"
 #include "piping/plug.h"
@@ -65,11 +60,6 @@ constexpr std::string_view kPage1[] = {
 constexpr std::string_view kPage2[] = {
     "  (20) PIPENT   Pipe entrances; Borda, flush (sharp or rounded)",
     "  (21)   PIPXIT Pipe exits; projecting, sharp-edged, or rounded",
-    "  (22) NTYPE8   Constants C1 or C2 for TRAVENOPLEX Node Type 8",
-    "  (23) VPRESS   Velocity pressure given fluid density and velocity",
-    "  (24) ZPRESS   Elevation pressure given fluid density and dZ",
-    "  (25) PROPRT   Properties of air, water, etc. (32F-3000F)",
-    "  (26) CNVRSN   Convert Kt/Cv, Cv/Kt (with kT, L/D, and Eqv.L)",
 };
 
 const FamilyMenu kPipingMenu{
@@ -87,8 +77,7 @@ const FamilyMenu kPipingMenu{
         {"FTSVLV", notBuiltYet}, {"TLTCHK", TLTCHK}, {"FLYVLV", FLYVLV}, {"PLGVLV", PLGVLV},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
-        {"PIPXIT", notBuiltYet}, {"NTYPE8", NTYPE8}, {"VPRESS", VPRESS}, {"ZPRESS", ZPRESS},
-        {"PROPRT", PROPRT}, {"CNVRSN", CNVRSN},
+        {"PIPXIT", notBuiltYet},
     }},
 };
 

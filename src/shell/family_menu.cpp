@@ -1,5 +1,6 @@
 #include "shell/family_menu.h"
 
+#include "calc/calculators.h"
 #include "shell/panel.h"
 
 namespace vantrosk {
@@ -35,6 +36,11 @@ bool isQuit(char answer) { return answer == 'q' || answer == 'Q'; }
 
 }  // namespace
 
+const MenuItem& menuItem(const FamilyMenu& menu, int32_t item) {
+    if (item <= kFamilyItems) return menu.items[static_cast<size_t>(item - 1)];
+    return kCalculatorItems[static_cast<size_t>(item - kFamilyItems - 1)];
+}
+
 int32_t neighbourItem(int32_t item, int32_t nav) {
     if (nav == kNext) return item >= kMenuItems ? 1 : item + 1;
     if (nav == kPrevious) return item <= 1 ? kMenuItems : item - 1;
@@ -60,6 +66,7 @@ void runFamilyMenu(Session& session, const FamilyMenu& menu) {
         if (item == 0) {
             con.rec(' ').put(Colour::Yellow);
             block(con, menu.page2FirstControl, menu.page2);
+            block(con, ' ', kCalculatorMenuLines);
             item = selection(con, "<Enter> to continue; or");
         }
         if (item == 0) {
@@ -80,7 +87,7 @@ void runFamilyMenu(Session& session, const FamilyMenu& menu) {
         // Run items one after another while the user steps with next or previous.
         for (;;) {
             int32_t nav = kMainMenu;
-            menu.items[static_cast<size_t>(item - 1)].run(session, nav);
+            menuItem(menu, item).run(session, nav);
             const int32_t neighbour = neighbourItem(item, nav);
             if (neighbour == 0) break;
             item = neighbour;

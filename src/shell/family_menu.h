@@ -13,6 +13,8 @@
 namespace vantrosk {
 
 inline constexpr int32_t kMenuItems = 26;
+// Items 1 to 21 belong to the family; 22 to 26 are the calculators.
+inline constexpr int32_t kFamilyItems = 21;
 
 struct MenuItem {
     std::string_view unit;  // the unit's program name
@@ -28,11 +30,14 @@ struct FamilyMenu {
     std::string_view page1Heading;
     std::span<const std::string_view> page1;
     char page2FirstControl;  // control of the first record of page 2
-    std::span<const std::string_view> page2;
-    std::array<MenuItem, kMenuItems> items;
+    std::span<const std::string_view> page2;  // the family's own items there
+    std::array<MenuItem, kFamilyItems> items;
 };
 
 void runFamilyMenu(Session& session, const FamilyMenu& menu);
+
+// The subprogram of an item, 1 to 26.
+const MenuItem& menuItem(const FamilyMenu& menu, int32_t item);
 
 // The item after (answer 1) or before (answer 3) a given one, with 26 and 1
 // adjacent; nothing for any other answer.
