@@ -2,6 +2,8 @@
 
 #include "calc/zpress.h"
 #include "piping/contraction.h"
+#include "piping/globe_check.h"
+#include "piping/swing_foot.h"
 #include "shell/unbuilt.h"
 
 namespace vantrosk {
@@ -76,8 +78,8 @@ const FamilyMenu kPipingMenu{
     .page2 = kPage2,
     .items = {{
         {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", notBuiltYet}, {"BALVLV", notBuiltYet},
-        {"GLBVLV", notBuiltYet}, {"LFTCHK", notBuiltYet}, {"STPCHK", notBuiltYet}, {"SWGCHK", notBuiltYet},
-        {"FTSVLV", notBuiltYet}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", notBuiltYet},
+        {"GLBVLV", GLBVLV}, {"LFTCHK", LFTCHK}, {"STPCHK", STPCHK}, {"SWGCHK", SWGCHK},
+        {"FTSVLV", FTSVLV}, {"TLTCHK", notBuiltYet}, {"FLYVLV", notBuiltYet}, {"PLGVLV", notBuiltYet},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
         {"PIPXIT", notBuiltYet}, {"NTYPE8", notBuiltYet}, {"VPRESS", notBuiltYet}, {"ZPRESS", ZPRESS},

@@ -9,6 +9,8 @@
 
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
+#include "piping/globe_check.h"
+#include "piping/swing_foot.h"
 #include "shell/console.h"
 
 namespace vantrosk {
@@ -20,6 +22,10 @@ struct Session {
 
     Console& con;
     DimensionRecord dims;
+
+    // Piping fittings
+    GlobeCheckState globeCheck;
+    SwingFootState swingFoot;
 
     // Calculators
     ZPRESSState zpress;
