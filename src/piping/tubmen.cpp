@@ -2,7 +2,9 @@
 
 #include "piping/contraction.h"
 #include "piping/gate_ball.h"
+#include "piping/globe_check.h"
 #include "piping/plug.h"
+#include "piping/swing_foot.h"
 #include "piping/tilt_butterfly.h"
 #include "shell/unbuilt.h"
 
@@ -73,8 +75,8 @@ const FamilyMenu kPipingMenu{
     .page2 = kPage2,
     .items = {{
         {"CNTRCT", CNTRCT}, {"EXPANS", EXPANS}, {"GATVLV", GATVLV}, {"BALVLV", BALVLV},
-        {"GLBVLV", notBuiltYet}, {"LFTCHK", notBuiltYet}, {"STPCHK", notBuiltYet}, {"SWGCHK", notBuiltYet},
-        {"FTSVLV", notBuiltYet}, {"TLTCHK", TLTCHK}, {"FLYVLV", FLYVLV}, {"PLGVLV", PLGVLV},
+        {"GLBVLV", GLBVLV}, {"LFTCHK", LFTCHK}, {"STPCHK", STPCHK}, {"SWGCHK", SWGCHK},
+        {"FTSVLV", FTSVLV}, {"TLTCHK", TLTCHK}, {"FLYVLV", FLYVLV}, {"PLGVLV", PLGVLV},
         {"MITBND", notBuiltYet}, {"PIPBND", notBuiltYet}, {"TEES90", notBuiltYet}, {"WYES45", notBuiltYet},
         {"STDELL", notBuiltYet}, {"STDTEE", notBuiltYet}, {"CLSBND", notBuiltYet}, {"PIPENT", notBuiltYet},
         {"PIPXIT", notBuiltYet},

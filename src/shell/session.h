@@ -14,7 +14,9 @@
 #include "calc/zpress.h"
 #include "core/dimension_record.h"
 #include "piping/gate_ball.h"
+#include "piping/globe_check.h"
 #include "piping/plug.h"
+#include "piping/swing_foot.h"
 #include "piping/tilt_butterfly.h"
 #include "shell/console.h"
 
@@ -29,8 +31,10 @@ struct Session {
     DimensionRecord dims;
 
     // Piping fittings
-    TiltButterflyState tiltButterfly;
     GateBallState gateBall;
+    GlobeCheckState globeCheck;
+    SwingFootState swingFoot;
+    TiltButterflyState tiltButterfly;
     PlugValveState plug;
 
     // Calculators

@@ -19,6 +19,7 @@ TEST(AssociatedPipe, AnAnswerAbove001SetsItOtherwiseItStaysOrTakesTheValve) {
         {"an answer just above 0.01 sets it", 0.0101f, 8.0f, 4.0f, 0.0101f},
         {"a new value", 6.0f, 8.0f, 4.0f, 6.0f},
         {"a value of 0.01 or less becomes the valve's", 0.0f, 0.01f, 4.0f, 4.0f},
+        {"also after an answer of 0.01", 0.01f, 0.01f, 4.0f, 4.0f},
         {"but not one just above it", 0.0f, 0.011f, 4.0f, 0.011f},
         {"a negative answer does not keep a tiny value", -1.0f, 0.000001f, 3.0f, 3.0f},
     };

@@ -1,0 +1,39 @@
+// SWGCHK and FTSVLV: swing-check valves and foot valves with strainer
+// (poppet or hinged disc), from the L/D the user takes from Crane TP 410
+// (1988), pp. A-27, 28. The valve coefficient at the seat d1 is moved to the
+// valve diameter d2 by the fourth power of the diameter ratio alone, then to
+// the associated pipe d3. One body with two entries, which share the L/D and
+// d3 entered. After every run the shared d2 is set back to 0, so that the
+// next diameter prompt offers 0.
+#pragma once
+
+#include <cstdint>
+
+#include "piping/seated_valve.h"
+
+namespace vantrosk {
+
+struct Session;
+
+// Theta is 0 for these valves.
+SeatedValveResult swingFoot(const SeatedValveInputs& in);
+
+// The foot valve's diameters after one answer at its uptake prompt. The
+// uptake diameter is d2 and also the seat d1. A zero answer keeps both; any
+// other replaces d2. An uptake diameter below 0.000001 is not valid (it is
+// asked again) and leaves d1 alone; a valid one entered becomes d1 too.
+struct UptakeDiameters {
+    float d1 = 0, d2 = 0;
+    bool valid = false;
+};
+UptakeDiameters uptakeAnswer(float answer, float d1, float d2);
+
+struct SwingFootState {
+    float LD = 0;
+    float d3 = 0;  // in
+};
+
+void SWGCHK(Session& session, int32_t& nav);
+void FTSVLV(Session& session, int32_t& nav);
+
+}  // namespace vantrosk
