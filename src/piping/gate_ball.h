@@ -9,9 +9,7 @@
 
 #include <cstdint>
 
-#include "core/dimension_input.h"
-#include "core/relations.h"
-#include "core/reports.h"
+#include "piping/seated_valve.h"
 
 namespace vantrosk {
 
@@ -27,19 +25,7 @@ struct GateBallState {
 // the seat is then taken as d2 and the transition angle as 0.
 bool fullBore(float d1, float d2);
 
-struct GateBallResult {
-    float a1 = 0, a2 = 0, a3 = 0;  // in2
-    Friction at1, at2, at3;
-    AreaRatios ratios;
-    float Kt1 = 0;  // the valve at its seat, limited to 999999
-    float Kt2 = 0;  // referred to d2, limited to 999999
-    float Kt3 = 0;  // referred to d3
-    EquivalentLength length2, length3;
-    float d2d3 = 0, a2a3 = 0;  // shown only
-    Reports reports;
-};
-
-GateBallResult gateBallValve(GateBall kind, float d1, float d2, float d3, float theta, float e);
+SeatedValveResult gateBallValve(GateBall kind, float d1, float d2, float d3, float theta, float e);
 
 void GATVLV(Session& session, int32_t& nav);
 void BALVLV(Session& session, int32_t& nav);

@@ -27,13 +27,13 @@ float askValveLD(Console& con, std::string_view text, float LD) {
 }
 
 void seatedValveTitle(Console& con, std::string_view name, std::string_view word) {
-    con.titleHead(name).A(word, 17);
+    con.titleHead(name).put(word);
     con.rec(' ').put("                Ref. Crane Co., TP 410, 1988, pp.A-27,28 & pg.2-10.");
 }
 
 void seatedValveHead(Console& con, std::string_view word, const SeatedValveInputs& in, float theta,
                      const SeatedValveResult& r) {
-    con.resultHead().A(word, 17).put(":");
+    con.resultHead().put(word).put(":");
     con.rec(' ').put("  d1= ").F(in.d1, 13, 6).put("   d2= ").F(in.d2, 13, 6);
     con.put(" d1/d2= ").F(r.ratios.diameterRatio, 13, 6);
     con.rec(' ').X(19).put("   d3= ").F(in.d3, 13, 6).put(" d2/d3= ").F(r.d2ByD3, 13, 6);

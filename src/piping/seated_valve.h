@@ -44,8 +44,9 @@ void referToValveAndPipe(SeatedValveResult& r, const SeatedValveInputs& in);
 // The L/D prompt: zero keeps the value shown, and L/D is at least 0.000001.
 float askValveLD(Console& con, std::string_view text, float LD);
 
-// Title screen: the program name, the valve word (17 columns) and the
-// reference.
+// Title screen: the program name, the valve word and the reference. The
+// word is shown as it stands, 10 columns for the gate and ball valves, 17 for
+// the others.
 void seatedValveTitle(Console& con, std::string_view name, std::string_view word);
 
 // Result screen from its heading to the Theta line.

@@ -64,7 +64,7 @@ TEST(GateBall, Coefficients) {
          "999999.000000", "999999.000000", "999999.000000", "999999.000000"},
     };
     for (const Case& c : cases) {
-        const GateBallResult r = gateBallValve(c.kind, c.d1, c.d2, c.d3, c.theta, kSmooth);
+        const SeatedValveResult r = gateBallValve(c.kind, c.d1, c.d2, c.d3, c.theta, kSmooth);
         EXPECT_EQ(printed(r.Kt2), c.Kt2) << c.name;
         EXPECT_EQ(printed(r.length2.LD), c.LD2) << c.name;
         EXPECT_EQ(printed(r.Kt3), c.Kt3) << c.name;
@@ -73,27 +73,27 @@ TEST(GateBall, Coefficients) {
 }
 
 TEST(GateBall, EqualPipeShowsTheSameFriction) {
-    const GateBallResult r = gateBallValve(GateBall::Gate, 3.0f, 4.0f, 4.0f, 30.0f, 0.00015f);
+    const SeatedValveResult r = gateBallValve(GateBall::Gate, 3.0f, 4.0f, 4.0f, 30.0f, 0.00015f);
     EXPECT_EQ(printed(r.at3.eD), printed(r.at2.eD));
     EXPECT_EQ(printed(r.at3.fT), printed(r.at2.fT));
     EXPECT_EQ(printed(r.Kt3), printed(r.Kt2));
 }
 
 TEST(GateBall, ValveCoefficientUsesTheFrictionAtTheSeat) {
-    const GateBallResult r = gateBallValve(GateBall::Gate, 3.0f, 4.0f, 8.0f, 30.0f, 0.00015f);
+    const SeatedValveResult r = gateBallValve(GateBall::Gate, 3.0f, 4.0f, 8.0f, 30.0f, 0.00015f);
     EXPECT_EQ(printed(r.at1.eD), "     0.000600");
     EXPECT_EQ(printed(r.at2.eD), "     0.000450");
     EXPECT_EQ(printed(r.at3.eD), "     0.000225");
     EXPECT_EQ(printed(r.Kt1), printed(8.0f * r.at1.fT));
     EXPECT_NE(printed(r.at1.fT), printed(r.at2.fT));
-    EXPECT_EQ(printed(r.d2d3), "     0.500000");
-    EXPECT_EQ(printed(r.a2a3), "     0.250000");
+    EXPECT_EQ(printed(r.d2ByD3), "     0.500000");
+    EXPECT_EQ(printed(r.a2ByA3), "     0.250000");
 }
 
 TEST(GateBall, ReportsInTheOrderTheyArise) {
     // Three friction factors below the chart's floor, then the seat larger
     // than the valve.
-    const GateBallResult r = gateBallValve(GateBall::Gate, 5.0f, 4.0f, 4.0f, 60.0f, kSmooth);
+    const SeatedValveResult r = gateBallValve(GateBall::Gate, 5.0f, 4.0f, 4.0f, 60.0f, kSmooth);
     std::vector<Report::Kind> kinds;
     for (const Report& report : r.reports) kinds.push_back(report.kind);
     EXPECT_EQ(kinds, (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
