@@ -21,7 +21,7 @@ UptakeDiameters uptakeAnswer(float answer, float d1, float d2) {
     UptakeDiameters u{d1, d2, false};
     if (answer != 0.0f) u.d2 = answer;
     u.valid = u.d2 >= kTiny;
-    if (u.valid && answer != 0.0f) u.d1 = u.d2;
+    if (u.valid) u.d1 = u.d2;
     return u;
 }
 

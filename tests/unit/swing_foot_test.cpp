@@ -88,7 +88,7 @@ TEST(SwingFoot, UptakeDiameterMustBeOneToDivideBy) {
         {"a negative answer replaces d2 but is refused", -3, 4, 0, false, 4, -3},
         {"too small", 0.0000005f, 4, 0, false, 4, 0.0000005f},
         {"the smallest diameter allowed", kTiny, 4, 0, true, kTiny, kTiny},
-        {"Enter on a valid d2 keeps both", 0, 2, 4, true, 2, 4},
+        {"Enter on a valid d2 keeps it and makes it the seat", 0, 2, 4, true, 4, 4},
         {"Enter on a refused d2 is refused again", 0, 4, -3, false, 4, -3},
     };
     for (const UptakeCase& c : cases) {
