@@ -26,7 +26,8 @@ std::string slurp(const fs::path& path) {
 
 std::vector<std::string> transcriptNames() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(VANTROSK_TRANSCRIPTS)) {
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(VANTROSK_TRANSCRIPTS, missing)) {
         if (entry.path().extension() == ".in") names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
