@@ -9,8 +9,6 @@
 namespace vantrosk {
 namespace {
 
-std::string f13_6(float v) { return printedF(v, 13, 6); }
-
 struct Case {
     const char* name;
     DiameterChange kind;

@@ -11,8 +11,6 @@
 namespace vantrosk {
 namespace {
 
-std::string f13_6(float v) { return printedF(v, 13, 6); }
-
 struct Case {
     float eD;
     const char* fT;  // as a result screen shows it, F13.6

@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "piping/gate_ball.h"
-#include "shell/format.h"
+#include "printed.h"
 
 namespace vantrosk {
 namespace {
-
-std::string printed(float value) {
-    FieldBuffer buf;
-    return std::string(editF(buf, value, 13, 6));
-}
 
 TEST(GateBall, FullBore) {
     struct Case {
@@ -65,29 +60,29 @@ TEST(GateBall, Coefficients) {
     };
     for (const Case& c : cases) {
         const SeatedValveResult r = gateBallValve(c.kind, c.d1, c.d2, c.d3, c.theta, kSmooth);
-        EXPECT_EQ(printed(r.Kt2), c.Kt2) << c.name;
-        EXPECT_EQ(printed(r.length2.LD), c.LD2) << c.name;
-        EXPECT_EQ(printed(r.Kt3), c.Kt3) << c.name;
-        EXPECT_EQ(printed(r.length3.LD), c.LD3) << c.name;
+        EXPECT_EQ(f13_6(r.Kt2), c.Kt2) << c.name;
+        EXPECT_EQ(f13_6(r.length2.LD), c.LD2) << c.name;
+        EXPECT_EQ(f13_6(r.Kt3), c.Kt3) << c.name;
+        EXPECT_EQ(f13_6(r.length3.LD), c.LD3) << c.name;
     }
 }
 
 TEST(GateBall, EqualPipeShowsTheSameFriction) {
     const SeatedValveResult r = gateBallValve(GateBall::Gate, 3.0f, 4.0f, 4.0f, 30.0f, 0.00015f);
-    EXPECT_EQ(printed(r.at3.eD), printed(r.at2.eD));
-    EXPECT_EQ(printed(r.at3.fT), printed(r.at2.fT));
-    EXPECT_EQ(printed(r.Kt3), printed(r.Kt2));
+    EXPECT_EQ(f13_6(r.at3.eD), f13_6(r.at2.eD));
+    EXPECT_EQ(f13_6(r.at3.fT), f13_6(r.at2.fT));
+    EXPECT_EQ(f13_6(r.Kt3), f13_6(r.Kt2));
 }
 
 TEST(GateBall, ValveCoefficientUsesTheFrictionAtTheSeat) {
     const SeatedValveResult r = gateBallValve(GateBall::Gate, 3.0f, 4.0f, 8.0f, 30.0f, 0.00015f);
-    EXPECT_EQ(printed(r.at1.eD), "     0.000600");
-    EXPECT_EQ(printed(r.at2.eD), "     0.000450");
-    EXPECT_EQ(printed(r.at3.eD), "     0.000225");
-    EXPECT_EQ(printed(r.Kt1), printed(8.0f * r.at1.fT));
-    EXPECT_NE(printed(r.at1.fT), printed(r.at2.fT));
-    EXPECT_EQ(printed(r.d2ByD3), "     0.500000");
-    EXPECT_EQ(printed(r.a2ByA3), "     0.250000");
+    EXPECT_EQ(f13_6(r.at1.eD), "     0.000600");
+    EXPECT_EQ(f13_6(r.at2.eD), "     0.000450");
+    EXPECT_EQ(f13_6(r.at3.eD), "     0.000225");
+    EXPECT_EQ(f13_6(r.Kt1), f13_6(8.0f * r.at1.fT));
+    EXPECT_NE(f13_6(r.at1.fT), f13_6(r.at2.fT));
+    EXPECT_EQ(f13_6(r.d2ByD3), "     0.500000");
+    EXPECT_EQ(f13_6(r.a2ByA3), "     0.250000");
 }
 
 TEST(GateBall, ReportsInTheOrderTheyArise) {
@@ -98,7 +93,7 @@ TEST(GateBall, ReportsInTheOrderTheyArise) {
     for (const Report& report : r.reports) kinds.push_back(report.kind);
     EXPECT_EQ(kinds, (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
                                                  Report::Kind::RoughnessFloor, Report::Kind::RatioAboveOne}));
-    EXPECT_EQ(printed(r.ratios.diameterRatio), "     1.250000");
+    EXPECT_EQ(f13_6(r.ratios.diameterRatio), "     1.250000");
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 namespace vantrosk {
 namespace {
 
-std::string f13_6(float v) { return printedF(v, 13, 6); }
-
 constexpr float kE = 0.00015f;  // commercial steel, ft
 
 struct Case {

@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "piping/plug.h"
-#include "shell/format.h"
+#include "printed.h"
 
 namespace vantrosk {
 namespace {
-
-std::string printed(float value) {
-    FieldBuffer buf;
-    return std::string(editF(buf, value, 13, 6));
-}
 
 std::vector<Report::Kind> kinds(const Reports& reports) {
     std::vector<Report::Kind> k;
@@ -54,20 +49,20 @@ TEST(PlugValve, Coefficients) {
     for (const Case& c : cases) {
         const PlugValveResult r = plugValve(c.position, c.d2, c.a1, kSmooth);
         EXPECT_TRUE(r.computed) << c.name;
-        EXPECT_EQ(printed(r.d1), c.d1) << c.name;
-        EXPECT_EQ(printed(r.ratios.diameterRatio), c.beta) << c.name;
-        EXPECT_EQ(printed(r.Kt2), c.Kt2) << c.name;
-        EXPECT_EQ(printed(r.length2.LD), c.LD2) << c.name;
+        EXPECT_EQ(f13_6(r.d1), c.d1) << c.name;
+        EXPECT_EQ(f13_6(r.ratios.diameterRatio), c.beta) << c.name;
+        EXPECT_EQ(f13_6(r.Kt2), c.Kt2) << c.name;
+        EXPECT_EQ(f13_6(r.length2.LD), c.LD2) << c.name;
         EXPECT_EQ(r.reducedOpening, c.reduced) << c.name;
     }
 }
 
 TEST(PlugValve, ValveCoefficientUsesTheFrictionAtTheOpening) {
     const PlugValveResult r = plugValve(kStraightWay, 2.0f, circleArea(2.0f) * 0.5f, 0.00015f);
-    EXPECT_EQ(printed(r.at1.eD), "     0.001273");
-    EXPECT_EQ(printed(r.at2.eD), "     0.000900");
-    EXPECT_EQ(printed(r.Kt1), printed(18.0f * r.at1.fT));
-    EXPECT_NE(printed(r.at1.fT), printed(r.at2.fT));
+    EXPECT_EQ(f13_6(r.at1.eD), "     0.001273");
+    EXPECT_EQ(f13_6(r.at2.eD), "     0.000900");
+    EXPECT_EQ(f13_6(r.Kt1), f13_6(18.0f * r.at1.fT));
+    EXPECT_NE(f13_6(r.at1.fT), f13_6(r.at2.fT));
 }
 
 TEST(PlugValve, ReportsInTheOrderTheyArise) {
@@ -95,8 +90,8 @@ TEST(PlugValve, UndefinedPositionIsRefused) {
     for (const Case& c : cases) {
         const PlugValveResult r = plugValve(kPlugUndefined, 2.0f, c.a1, kSmooth);
         EXPECT_FALSE(r.computed) << c.name;
-        EXPECT_EQ(printed(r.d1), c.d1) << c.name;
-        EXPECT_EQ(printed(r.ratios.diameterRatio), c.beta) << c.name;
+        EXPECT_EQ(f13_6(r.d1), c.d1) << c.name;
+        EXPECT_EQ(f13_6(r.ratios.diameterRatio), c.beta) << c.name;
         EXPECT_EQ(r.reducedOpening, c.reduced) << c.name;
         EXPECT_EQ(kinds(r.reports), c.reports) << c.name;
         EXPECT_EQ(r.Kt1, 0.0f) << c.name;

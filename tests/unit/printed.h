@@ -13,6 +13,9 @@ inline std::string printedF(float value, int w, int d) {
     return std::string(editF(buf, value, w, d));
 }
 
+// A result field, F13.6.
+inline std::string f13_6(float value) { return printedF(value, 13, 6); }
+
 inline std::string printedE(float value, int w, int d) {
     FieldBuffer buf;
     return std::string(editE(buf, value, w, d));
