@@ -11,4 +11,11 @@ void coefficientLine(Console& con, std::string_view label, float K, const Equiva
     con.put(" Eqv.L= ").F(length.EqvL, 13, 6).put(" ft");
 }
 
+void referredBlock(Console& con, std::string_view heading, const Friction& friction, std::string_view label, float K,
+                   const EquivalentLength& length) {
+    con.rec(' ').put(heading);
+    frictionLine(con, friction);
+    coefficientLine(con, label, K, length);
+}
+
 }  // namespace vantrosk

@@ -68,12 +68,8 @@ void body(Session& session, int32_t& nav, const Entry& entry) {
             con.rec(' ').put("  a1= ").F(r.a1, 13, 6).put("   a2= ").F(r.a2, 13, 6);
             con.put(" a1/a2= ").F(r.ratios.areaRatio, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft").X(17).put(" Theta= ").F(dims.Theta, 13, 6);
-            con.rec(' ').put(" Referred to d1:");
-            frictionLine(con, r.at1);
-            coefficientLine(con, " Kt1= ", r.Kt1, r.length1);
-            con.rec(' ').put(" Referred to d2:");
-            frictionLine(con, r.at2);
-            coefficientLine(con, " Kt2= ", r.Kt2, r.length2);
+            referredBlock(con, " Referred to d1:", r.at1, " Kt1= ", r.Kt1, r.length1);
+            referredBlock(con, " Referred to d2:", r.at2, " Kt2= ", r.Kt2, r.length2);
             con.put(Colour::Yellow);
             con.pause();
         });

@@ -98,9 +98,7 @@ void PLGVLV(Session& session, int32_t& nav) {
             con.put(" a1/a2= ").F(r.ratios.areaRatio, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
             if (r.computed) {
-                con.rec(' ').put(" Referred to d2 (associated pipe):");
-                frictionLine(con, r.at2);
-                coefficientLine(con, " Kt2= ", r.Kt2, r.length2);
+                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2, r.length2);
             } else {
                 con.rec(' ').put(" No L/D for an undefined valve position; enter a position of 1, 2 or 3.");
             }

@@ -44,15 +44,11 @@ void seatedValveHead(Console& con, std::string_view word, const SeatedValveInput
 }
 
 void referredToValve(Console& con, const SeatedValveResult& r) {
-    con.rec(' ').put(" Referred to d2 (valve):");
-    frictionLine(con, r.at2);
-    coefficientLine(con, " Kt2= ", r.Kt2, r.length2);
+    referredBlock(con, " Referred to d2 (valve):", r.at2, " Kt2= ", r.Kt2, r.length2);
 }
 
 void referredToPipe(Console& con, const SeatedValveResult& r) {
-    con.rec(' ').put(" Referred to d3 (associated pipe):");
-    frictionLine(con, r.at3);
-    coefficientLine(con, " Kt3= ", r.Kt3, r.length3);
+    referredBlock(con, " Referred to d3 (associated pipe):", r.at3, " Kt3= ", r.Kt3, r.length3);
 }
 
 }  // namespace vantrosk

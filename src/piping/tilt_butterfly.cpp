@@ -79,12 +79,8 @@ void body(Session& session, int32_t& nav, const Entry& entry) {
             con.rec(' ').put("   a= ").F(r.a, 13, 6).put("   a2= ").F(r.a2, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
             if (r.computed) {
-                con.rec(' ').put(" Referred to d (valve):");
-                frictionLine(con, r.at);
-                coefficientLine(con, "  Kt= ", r.Kt, r.length);
-                con.rec(' ').put(" Referred to d2 (associated pipe):");
-                frictionLine(con, r.at2);
-                coefficientLine(con, " Kt2= ", r.Kt2, r.length2);
+                referredBlock(con, " Referred to d (valve):", r.at, "  Kt= ", r.Kt, r.length);
+                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2, r.length2);
             } else {
                 con.rec(' ').put(" No L/D for an undefined tilt; enter a tilt indicator of 1 or 2.");
             }
