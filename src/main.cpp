@@ -2,8 +2,8 @@
 #include <istream>
 #include <ostream>
 
-#include "shell/fd_streams.h"
-#include "shell/main_program.h"
+#include "console/fd_streams.h"
+#include "program/main_program.h"
 
 int main() {
     vantrosk::FdInBuf inBuf(0);

@@ -1,7 +1,7 @@
 // Transcript tests: each NAME.in in the transcripts folder is a file of
-// answers, one per line, fed to the whole program; the standard output must
-// equal NAME.out byte for byte, and the error stream NAME.err (empty when
-// there is no such file).
+// answers, one per line (each may carry a comment, see support/answers.h),
+// fed to the whole program; the standard output must equal NAME.out byte for
+// byte, and the error stream NAME.err (empty when there is no such file).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_program.h"
+#include "program/main_program.h"
+#include "support/answers.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class Transcript : public testing::TestWithParam<std::string> {};
 
 TEST_P(Transcript, MatchesExpectedOutput) {
     const fs::path base = fs::path(VANTROSK_TRANSCRIPTS) / GetParam();
-    std::istringstream in(slurp(base.string() + ".in"));
+    std::istringstream in(vantrosk::testing_support::inputOf(slurp(base.string() + ".in")));
     std::ostringstream out, err;
     EXPECT_EQ(vantrosk::VANTROSK(in, out, err), 0);
     EXPECT_EQ(out.str(), slurp(base.string() + ".out")) << "standard output differs from " << base << ".out";
@@ -52,7 +53,9 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Transcript);
 INSTANTIATE_TEST_SUITE_P(All, Transcript, testing::ValuesIn(transcriptNames()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 

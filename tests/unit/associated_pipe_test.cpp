@@ -1,4 +1,4 @@
-#include "piping/associated_pipe.h"
+#include "arith/piping/associated_pipe.h"
 
 #include <gtest/gtest.h>
 

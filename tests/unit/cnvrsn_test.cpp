@@ -1,11 +1,11 @@
-#include "calc/cnvrsn.h"
+#include "arith/calc/cnvrsn.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/format.h"
+#include "console/format.h"
 
 namespace vantrosk {
 namespace {

@@ -2,7 +2,7 @@
 // reading, the dialogue idioms and when output is flushed. Driven over string
 // streams, or over stream buffers that model a terminal where the order of
 // flushes matters.
-#include "shell/console.h"
+#include "console/console.h"
 
 #include <gtest/gtest.h>
 
@@ -72,17 +72,16 @@ TEST(Records, TitleAndResultHeads) {
     d.con.titleHead("LONGNAME").put("x");
     d.con.resultHead().put("Results");
     EXPECT_EQ(d.shown(), "\n" + kClear + kGreen + "\rProgram GLBVLV: Globe valve" +  //
-                               "\n" + kClear + kGreen + "\rProgram LONGNA: x" +          //
-                               "\n" + kClear + kWhite + "\rResults");
+                             "\n" + kClear + kGreen + "\rProgram LONGNA: x" +        //
+                             "\n" + kClear + kWhite + "\rResults");
 }
 
 // ---- Colour table ----------------------------------------------------------
 
 TEST(Colours, EveryCodeIsWrittenWithAllEightCellsNulsAsBlanks) {
     const std::vector<std::string> expected = {
-        "\x1b[ m    ", "\x1b[4m    ", "\x1b[5m    ", "\x1b[7m    ", "\x1b[8m    ",
-        "\x1b[30m   ", "\x1b[31m   ", "\x1b[32m   ", "\x1b[33m   ", "\x1b[34m   ",
-        "\x1b[35m   ", "\x1b[36m   ", "\x1b[37m   ", "        ",
+        "\x1b[ m    ", "\x1b[4m    ", "\x1b[5m    ", "\x1b[7m    ", "\x1b[8m    ", "\x1b[30m   ", "\x1b[31m   ",
+        "\x1b[32m   ", "\x1b[33m   ", "\x1b[34m   ", "\x1b[35m   ", "\x1b[36m   ", "\x1b[37m   ", "        ",
     };
     ColourTable table;
     EXPECT_TRUE(table.coloursOn());
@@ -107,8 +106,8 @@ TEST(Colours, BlankingTurnsEveryCodeIntoEightBlankCellsButNotTheClearCode) {
     d.con.colours().blank();
     d.con.titleHead("ZPRESS").put("Elevation");
     EXPECT_EQ(d.con.CHOICE(), kThis);
-    EXPECT_EQ(d.shown(), "\n" + kClear + kBlankCode + "\rProgram ZPRESS: Elevation" +
-                               navigationPrompt(kBlankCode, kBlankCode));
+    EXPECT_EQ(d.shown(),
+              "\n" + kClear + kBlankCode + "\rProgram ZPRESS: Elevation" + navigationPrompt(kBlankCode, kBlankCode));
 }
 
 TEST(Colours, TwoConsolesKeepTheirOwnTables) {
@@ -167,8 +166,8 @@ TEST(ReadingLines, IntegerAndCharacterFields) {
         int32_t expected;
     };
     const std::vector<Case> ints = {
-        {"12\n", 1, 1},   {"1.\n7\n", 2, 7}, {"7.\n", 1, 7},  {"1\r\n", 1, 1},   {"\r\n", 1, 0},
-        {"12\r\n", 2, 12}, {"5\r\n", 2, 5},  {"q\n3\n", 1, 3}, {"\0\n2\n"s, 1, 2}, {"-\n", 1, 0},
+        {"12\n", 1, 1},    {"1.\n7\n", 2, 7}, {"7.\n", 1, 7},   {"1\r\n", 1, 1},    {"\r\n", 1, 0},
+        {"12\r\n", 2, 12}, {"5\r\n", 2, 5},   {"q\n3\n", 1, 3}, {"\0\n2\n"s, 1, 2}, {"-\n", 1, 0},
     };
     for (const Case& c : ints) {
         Dialogue d(c.input);
@@ -228,11 +227,11 @@ TEST(ValuePrompt, ZeroKeepsTheCurrentValue) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {"\n", 3.5f},       {"0\n", 3.5f},      {"0.0\n", 3.5f},    {"-0\n", 3.5f},   {"+\n", 3.5f},
-        {"-\n", 3.5f},      {".\n", 3.5f},      {"   \n", 3.5f},    {"\r\n", 3.5f},   {"2\n", 0.00002f},
-        {"2.\n", 2.0f},     {"2.E1\n", 20.0f},  {"2E1\n", 0.0002f}, {" 1 2.5\n", 12.5f},
-        {"-1.\n", -1.0f},   {"0.000001\n", 0.000001f},              {"1.5+3\n", 1500.0f},
-        {"12.5abc\n4.\n", 4.0f}, {"12.5abc\n\n", 3.5f},            {"123456789012.5\n", 123456.78901f},
+        {"\n", 3.5f},         {"0\n", 3.5f},           {"0.0\n", 3.5f},       {"-0\n", 3.5f},
+        {"+\n", 3.5f},        {"-\n", 3.5f},           {".\n", 3.5f},         {"   \n", 3.5f},
+        {"\r\n", 3.5f},       {"2\n", 0.00002f},       {"2.\n", 2.0f},        {"2.E1\n", 20.0f},
+        {"2E1\n", 0.0002f},   {" 1 2.5\n", 12.5f},     {"-1.\n", -1.0f},      {"0.000001\n", 0.000001f},
+        {"1.5+3\n", 1500.0f}, {"12.5abc\n4.\n", 4.0f}, {"12.5abc\n\n", 3.5f}, {"123456789012.5\n", 123456.78901f},
     };
     for (const Case& c : cases) {
         Dialogue d(c.answers);
@@ -281,7 +280,7 @@ TEST(Confirmation, OnlyZeroGoesOnAnythingElseGoesBack) {
         bool goOn;
     };
     const std::vector<Case> cases = {
-        {"\n", true},  {"0\n", true},  {"\r\n", true}, {"-\n", true}, {"1\n", false},
+        {"\n", true},   {"0\n", true},  {"\r\n", true},  {"-\n", true},   {"1\n", false},
         {"2\n", false}, {"9\n", false}, {"10\n", false}, {"x\n\n", true}, {"y\n1\n", false},
     };
     for (const Case& c : cases) {
@@ -297,8 +296,8 @@ TEST(Navigation, AnswersOutsideZeroToThreeMeanMainMenu) {
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {"\n", kThis},      {"0\n", kThis},     {"1\n", kNext},         {"2\n", kMainMenu}, {"3\n", kPrevious},
-        {"4\n", kMainMenu}, {"7\n", kMainMenu}, {"9\n", kMainMenu},     {"13\n", kNext},    {"-1\n", kThis},
+        {"\n", kThis},         {"0\n", kThis},      {"1\n", kNext},       {"2\n", kMainMenu}, {"3\n", kPrevious},
+        {"4\n", kMainMenu},    {"7\n", kMainMenu},  {"9\n", kMainMenu},   {"13\n", kNext},    {"-1\n", kThis},
         {"a\n3\n", kPrevious}, {"a\nb\n\n", kThis}, {"3\r\n", kPrevious},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "piping/contraction.h"
+#include "arith/piping/contraction.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ TEST(DiameterChange, ChoosesTheFormulaByKindAndAngle) {
         // Theta 45 still takes formulas 1 and 3 (0.8 × sin 22.5° × 12; 2.6 × sin 22.5° × 9);
         // just above it, 2 and 4 (0.5 × √sin 22.5° × 12; 9).
         {"contraction at 45", DiameterChange::Contraction, 1, 2, 45, 0.00015f, "     0.229610", "     3.673762"},
-        {"contraction above 45", DiameterChange::Contraction, 1, 2, 45.00001f, 0.00015f, "     0.231980", "     3.711686"},
+        {"contraction above 45", DiameterChange::Contraction, 1, 2, 45.00001f, 0.00015f, "     0.231980",
+         "     3.711686"},
         {"expansion at 45", DiameterChange::Expansion, 1, 2, 45, 0.00015f, "     0.559675", "     8.954795"},
         {"expansion above 45", DiameterChange::Expansion, 1, 2, 45.00001f, 0.00015f, "     0.562500", "     9.000000"},
         {"gradual contraction", DiameterChange::Contraction, 1, 2, 30, 0.00015f, "     0.155291", "     2.484664"},
@@ -33,7 +34,8 @@ TEST(DiameterChange, ChoosesTheFormulaByKindAndAngle) {
         {"no change", DiameterChange::Contraction, 2, 2, 0, 0.00015f, "     0.000000", "     0.000000"},
     };
     for (const Case& c : cases) {
-        const DiameterChangeResult r = diameterChange(c.kind, c.d1, c.d2, c.theta, c.e);
+        const DiameterChangeResult r =
+            diameterChange({.kind = c.kind, .d1 = c.d1, .d2 = c.d2, .theta = c.theta, .e = c.e});
         EXPECT_EQ(f13_6(r.Kt1), c.Kt1) << c.name;
         EXPECT_EQ(f13_6(r.Kt2), c.Kt2) << c.name;
         EXPECT_TRUE(r.reports.empty()) << c.name;
@@ -41,7 +43,8 @@ TEST(DiameterChange, ChoosesTheFormulaByKindAndAngle) {
 }
 
 TEST(DiameterChange, RefersTheCoefficientToBothDiameters) {
-    const DiameterChangeResult r = diameterChange(DiameterChange::Contraction, 1, 2, 180, 0.00015f);
+    const DiameterChangeResult r =
+        diameterChange({.kind = DiameterChange::Contraction, .d1 = 1, .d2 = 2, .theta = 180, .e = 0.00015f});
     EXPECT_EQ(f13_6(r.ratios.diameterRatio), "     0.500000");
     EXPECT_EQ(f13_6(r.ratios.areaRatio), "     0.250000");
     EXPECT_EQ(f13_6(r.a1), "     0.785398");
@@ -53,7 +56,8 @@ TEST(DiameterChange, RefersTheCoefficientToBothDiameters) {
 }
 
 TEST(DiameterChange, ASmallerPassageLargerThanTheLargerIsReportedAndComputed) {
-    const DiameterChangeResult r = diameterChange(DiameterChange::Contraction, 2, 1, 180, 0.00015f);
+    const DiameterChangeResult r =
+        diameterChange({.kind = DiameterChange::Contraction, .d1 = 2, .d2 = 1, .theta = 180, .e = 0.00015f});
     ASSERT_FALSE(r.reports.empty());
     EXPECT_EQ(r.reports.begin()->kind, Report::Kind::RatioAboveOne);
     EXPECT_LT(r.Kt2, 0.0f);  // a contraction the wrong way round gives a negative coefficient
@@ -61,7 +65,8 @@ TEST(DiameterChange, ASmallerPassageLargerThanTheLargerIsReportedAndComputed) {
 
 TEST(DiameterChange, HugeEquivalentLengthsAreLimited) {
     // beta4 just above the vanishing limit: Kt2 near a million.
-    const DiameterChangeResult r = diameterChange(DiameterChange::Expansion, 0.0317f, 1, 180, 0.00015f);
+    const DiameterChangeResult r =
+        diameterChange({.kind = DiameterChange::Expansion, .d1 = 0.0317f, .d2 = 1, .theta = 180, .e = 0.00015f});
     EXPECT_GT(r.Kt2, 900000.0f);
     EXPECT_LE(r.Kt2, 999999.0f);
     EXPECT_EQ(r.length2.LD, 999999.0f);

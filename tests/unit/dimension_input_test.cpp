@@ -1,9 +1,12 @@
-#include "core/dimension_input.h"
+#include "screens/core/dimension_input.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+
+#include "arith/core/area_ratios.h"
+#include "screens/core/report_screens.h"
 
 namespace vantrosk {
 namespace {
@@ -86,10 +89,10 @@ TEST(Inpdim, OnePassageAsksDepthThenWidthAndLeavesTheMarkers) {
     Scripted s("6.\n-3.\n");
     float largerWidth = kOneSize, largerDepth = kOneSize, w = 0.0f, d = 0.0f;
     INPDIM(s.con, largerWidth, largerDepth, w, d);
-    EXPECT_EQ(s.shown(), prompt({"Enter the passage depth, d (in), or", "the diameter if the passage is circular."},
-                                "    0.00000") +
-                             prompt({"Enter the passage width, w (in), or", "0.000001 if the passage is circular."},
-                                    "    0.00000"));
+    EXPECT_EQ(
+        s.shown(),
+        prompt({"Enter the passage depth, d (in), or", "the diameter if the passage is circular."}, "    0.00000") +
+            prompt({"Enter the passage width, w (in), or", "0.000001 if the passage is circular."}, "    0.00000"));
     EXPECT_EQ(d, 6.0f);
     EXPECT_EQ(w, 0.000001f);  // a negative width marks the passage circular
     EXPECT_EQ(largerWidth, kOneSize);
@@ -100,15 +103,16 @@ TEST(Inpdim, TwoPassagesAskSmallerThenLarger) {
     Scripted s("1.\n2.\n3.\n\n");
     float w2 = 0.0f, d2 = 0.0f, w1 = 0.0f, d1 = 0.0f;
     INPDIM(s.con, w2, d2, w1, d1);
-    EXPECT_EQ(s.shown(),
-              prompt({"Enter the smaller passage depth, d1 (in), or", "the diameter if the smaller passage is circular."},
-                     "    0.00000") +
-                  prompt({"Enter the smaller passage width, w1 (in), or", "0.000001 if the smaller passage is circular."},
-                         "    0.00000") +
-                  prompt({"Enter the larger passage depth, d2 (in), or", "the diameter if the larger passage is circular."},
-                         "    0.00000") +
-                  prompt({"Enter the larger passage width,  w2 (in), or", "0.000001 if the larger passage is circular,"},
-                         "    0.00000"));
+    EXPECT_EQ(
+        s.shown(),
+        prompt({"Enter the smaller passage depth, d1 (in), or", "the diameter if the smaller passage is circular."},
+               "    0.00000") +
+            prompt({"Enter the smaller passage width, w1 (in), or", "0.000001 if the smaller passage is circular."},
+                   "    0.00000") +
+            prompt({"Enter the larger passage depth, d2 (in), or", "the diameter if the larger passage is circular."},
+                   "    0.00000") +
+            prompt({"Enter the larger passage width,  w2 (in), or", "0.000001 if the larger passage is circular,"},
+                   "    0.00000"));
     EXPECT_EQ(d1, 1.0f);
     EXPECT_EQ(w1, 2.0f);
     EXPECT_EQ(d2, 3.0f);
@@ -158,7 +162,8 @@ TEST(Beta, ReportIsTheRedMessageAndItsPause) {
     BETA(reports, 1.0f, 4.0f);
     Scripted s("\n");
     showReports(s.con, reports);
-    EXPECT_EQ(s.shown(), "\n\n\x1b[31m   \rIn   BETA: A1/a2 may not be greater than 1.0.\x1b[33m   \n\nPress Enter to Continue.");
+    EXPECT_EQ(s.shown(),
+              "\n\n\x1b[31m   \rIn   BETA: A1/a2 may not be greater than 1.0.\x1b[33m   \n\nPress Enter to Continue.");
     EXPECT_EQ(s.err.str(), "\nIn   BETA: At 0001.");
 }
 

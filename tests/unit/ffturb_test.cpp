@@ -1,12 +1,14 @@
-#include "core/ffturb.h"
+#include "arith/core/ffturb.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "core/relations.h"
+#include "arith/core/relations.h"
+#include "console/console.h"
 #include "printed.h"
+#include "screens/core/report_screens.h"
 
 namespace vantrosk {
 namespace {
@@ -23,12 +25,11 @@ TEST(Ffturb, ReadsTheChartInLogLogForm) {
         {0.001f, "     0.019953", false, false},    // a chart point: 10**-1.70
         {1.0E-07f, "     0.005623", false, false},  // the chart's first point, no floor
         {5.0E-08f, "     0.005623", true, false},   // raised to the floor, with the line holding 1
-        {0.0f, "     0.005623", true, false},
-        {-0.5f, "     0.005623", true, false},
-        {1.0f, "     4.677351", false, false},      // the chart's last point: 10**0.67
-        {2.0f, "     1.000000", false, true},       // beyond the chart: reported, fT = 1
-        {0.0009f, "     0.019437", false, false},   // e = 0.00015 ft, D = 2 in
-        {0.0005f, "     0.016883", false, false},   // between chart points
+        {0.0f, "     0.005623", true, false},      {-0.5f, "     0.005623", true, false},
+        {1.0f, "     4.677351", false, false},     // the chart's last point: 10**0.67
+        {2.0f, "     1.000000", false, true},      // beyond the chart: reported, fT = 1
+        {0.0009f, "     0.019437", false, false},  // e = 0.00015 ft, D = 2 in
+        {0.0005f, "     0.016883", false, false},  // between chart points
     };
     for (const Case& c : cases) {
         Reports reports;

@@ -1,6 +1,6 @@
 // Input field rules for one answer already cut to its field width: integer,
 // real and one-character fields, as tables of answers.
-#include "shell/fields.h"
+#include "console/fields.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +78,9 @@ TEST(RealField, ReadsValues) {
 TEST(RealField, RejectsInputErrors) {
     // A value beyond the range of a float is not accepted either.
     const std::vector<std::string> fields = {
-        "12.5abc", "x",    "2..",  "1.2.3", "1.5E", "1.5E+",  "1.5EE3",  "1.5E3.0", "1.5E3x", "1e5-2",
-        "2.5-",    "1+-3", "--5",  "+-5",   "-+5",  "\0"s,    "2\0.5"s,  "2.5\0"s,  "\t2.5",  "2;5",
-        "1.E39",   "-1.E39", "\xc3\xa9",
+        "12.5abc", "x",      "2..",   "1.2.3", "1.5E",  "1.5E+",  "1.5EE3",   "1.5E3.0",
+        "1.5E3x",  "1e5-2",  "2.5-",  "1+-3",  "--5",   "+-5",    "-+5",      "\0"s,
+        "2\0.5"s,  "2.5\0"s, "\t2.5", "2;5",   "1.E39", "-1.E39", "\xc3\xa9",
     };
     for (const std::string& field : fields) {
         EXPECT_FALSE(readRealField(field, 5).has_value()) << "'" << field << "'";
@@ -93,9 +93,21 @@ TEST(IntField, ReadsValues) {
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {"", 0},     {" ", 0},    {"0", 0},     {"5", 5},         {"-", 0},           {"+", 0},
-        {"-5", -5},  {"+7", 7},   {" 1 2", 12}, {"- 3", -3},      {"1,2", 1},         {",", 0},
-        {"09", 9},   {"2147483647", INT32_MAX}, {"-2147483647", -INT32_MAX},
+        {"", 0},
+        {" ", 0},
+        {"0", 0},
+        {"5", 5},
+        {"-", 0},
+        {"+", 0},
+        {"-5", -5},
+        {"+7", 7},
+        {" 1 2", 12},
+        {"- 3", -3},
+        {"1,2", 1},
+        {",", 0},
+        {"09", 9},
+        {"2147483647", INT32_MAX},
+        {"-2147483647", -INT32_MAX},
     };
     for (const Case& c : cases) {
         const std::optional<int32_t> value = readIntField(c.field);
@@ -106,8 +118,7 @@ TEST(IntField, ReadsValues) {
 
 TEST(IntField, RejectsInputErrors) {
     const std::vector<std::string> fields = {
-        "1.", ".",   "1.0",       "a",  "q",   "1E2", "1-",   "+-1", "--1",
-        "\0"s, "1\0"s, "2147483648", "\r", "\t", "1 x", "\xff",
+        "1.", ".", "1.0", "a", "q", "1E2", "1-", "+-1", "--1", "\0"s, "1\0"s, "2147483648", "\r", "\t", "1 x", "\xff",
     };
     for (const std::string& field : fields) {
         EXPECT_FALSE(readIntField(field).has_value()) << "'" << field << "'";

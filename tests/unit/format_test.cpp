@@ -1,5 +1,5 @@
 // Output edit descriptors: Fw.d, 1PEw.d, Iw and An, each as a table of cases.
-#include "shell/format.h"
+#include "console/format.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +48,8 @@ TEST(EditF, RoundsExactBinaryValueRightAligned) {
 
 TEST(EditF, DropsLeadingZeroOnlyWhenFieldHasNoRoom) {
     const std::vector<RealCase> cases = {
-        {0.5f, 6, 3, " 0.500"},
-        {0.5f, 5, 3, "0.500"},
-        {0.5f, 4, 3, ".500"},
-        {-0.5f, 7, 3, " -0.500"},
-        {-0.5f, 6, 3, "-0.500"},
-        {-0.5f, 5, 3, "-.500"},
-        {0.25f, 6, 5, ".25000"},
-        {-0.25f, 7, 5, "-.25000"},
+        {0.5f, 6, 3, " 0.500"},  {0.5f, 5, 3, "0.500"},  {0.5f, 4, 3, ".500"},    {-0.5f, 7, 3, " -0.500"},
+        {-0.5f, 6, 3, "-0.500"}, {-0.5f, 5, 3, "-.500"}, {0.25f, 6, 5, ".25000"}, {-0.25f, 7, 5, "-.25000"},
     };
     for (const RealCase& c : cases) {
         FieldBuffer buf;

@@ -1,4 +1,4 @@
-#include "core/formulas.h"
+#include "arith/core/formulas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/lgrng.h"
+#include "arith/core/lgrng.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ constexpr float kSquaresDescending[5][2] = {{5, 25}, {4, 16}, {3, 9}, {2, 4}, {1
 constexpr float kRepeatedAbscissa[5][2] = {{1, 1}, {2, 4}, {2, 5}, {4, 16}, {5, 25}};
 // Two value columns: a straight line and a parabola over uneven abscissae.
 constexpr float kLineAndParabola[6][3] = {
-    {0.0f, 1.0f, 0.0f}, {0.5f, 2.0f, 0.25f}, {1.5f, 4.0f, 2.25f},
+    {0.0f, 1.0f, 0.0f}, {0.5f, 2.0f, 0.25f},  {1.5f, 4.0f, 2.25f},
     {2.0f, 5.0f, 4.0f}, {3.5f, 8.0f, 12.25f}, {4.0f, 9.0f, 16.0f},
 };
 
@@ -18,7 +18,7 @@ struct Case {
     const char* name;
     Chart chart;
     float x;
-    int32_t subsw;
+    Subsw subsw;
     float abscissa;  // the first column of the result
     float value;     // the second column of the result
 };
@@ -41,26 +41,26 @@ INSTANTIATE_TEST_SUITE_P(
     Squares, LgrngCases,
     testing::Values(
         // Half way between 2 and 3 takes the lower triple; any triple reproduces x².
-        Case{"half_way", chartOf(kSquares), 2.5f, kLookupOk, 2.5f, 6.25f},
-        Case{"exact_inner", chartOf(kSquares), 3.0f, kLookupOk, 3.0f, 9.0f},
-        Case{"exact_first", chartOf(kSquares), 1.0f, kLookupOk, 1.0f, 1.0f},
-        Case{"exact_last", chartOf(kSquares), 5.0f, kLookupOk, 5.0f, 25.0f},
-        Case{"first_bracket", chartOf(kSquares), 1.5f, kLookupOk, 1.5f, 2.25f},
-        Case{"last_bracket", chartOf(kSquares), 4.5f, kLookupOk, 4.5f, 20.25f},
-        Case{"below", chartOf(kSquares), 0.5f, kOutsideTable, 0.0f, 0.0f},
-        Case{"above", chartOf(kSquares), 5.5f, kOutsideTable, 0.0f, 0.0f},
-        Case{"descending_half_way", chartOf(kSquaresDescending), 2.5f, kLookupOk, 2.5f, 6.25f},
-        Case{"descending_exact_first", chartOf(kSquaresDescending), 5.0f, kLookupOk, 5.0f, 25.0f},
-        Case{"descending_exact_last", chartOf(kSquaresDescending), 1.0f, kLookupOk, 1.0f, 1.0f},
-        Case{"descending_inner", chartOf(kSquaresDescending), 3.7f, kLookupOk, 3.7f, 13.69f},
-        Case{"descending_above", chartOf(kSquaresDescending), 5.5f, kOutsideTable, 0.0f, 0.0f},
-        Case{"descending_below", chartOf(kSquaresDescending), 0.5f, kOutsideTable, 0.0f, 0.0f},
+        Case{"half_way", chartOf(kSquares), 2.5f, Subsw::Ok, 2.5f, 6.25f},
+        Case{"exact_inner", chartOf(kSquares), 3.0f, Subsw::Ok, 3.0f, 9.0f},
+        Case{"exact_first", chartOf(kSquares), 1.0f, Subsw::Ok, 1.0f, 1.0f},
+        Case{"exact_last", chartOf(kSquares), 5.0f, Subsw::Ok, 5.0f, 25.0f},
+        Case{"first_bracket", chartOf(kSquares), 1.5f, Subsw::Ok, 1.5f, 2.25f},
+        Case{"last_bracket", chartOf(kSquares), 4.5f, Subsw::Ok, 4.5f, 20.25f},
+        Case{"below", chartOf(kSquares), 0.5f, Subsw::OutsideTable, 0.0f, 0.0f},
+        Case{"above", chartOf(kSquares), 5.5f, Subsw::OutsideTable, 0.0f, 0.0f},
+        Case{"descending_half_way", chartOf(kSquaresDescending), 2.5f, Subsw::Ok, 2.5f, 6.25f},
+        Case{"descending_exact_first", chartOf(kSquaresDescending), 5.0f, Subsw::Ok, 5.0f, 25.0f},
+        Case{"descending_exact_last", chartOf(kSquaresDescending), 1.0f, Subsw::Ok, 1.0f, 1.0f},
+        Case{"descending_inner", chartOf(kSquaresDescending), 3.7f, Subsw::Ok, 3.7f, 13.69f},
+        Case{"descending_above", chartOf(kSquaresDescending), 5.5f, Subsw::OutsideTable, 0.0f, 0.0f},
+        Case{"descending_below", chartOf(kSquaresDescending), 0.5f, Subsw::OutsideTable, 0.0f, 0.0f},
         // Equal abscissae among the four points around x: the row after the first point taken, with x.
-        Case{"equal_abscissae", chartOf(kRepeatedAbscissa), 2.2f, 4, 2.2f, 5.0f},
+        Case{"equal_abscissae", chartOf(kRepeatedAbscissa), 2.2f, Subsw::NotMonotonic, 2.2f, 5.0f},
         // An exact match among equal abscissae keeps the matched row.
-        Case{"equal_abscissae_match", chartOf(kRepeatedAbscissa), 2.0f, 4, 2.0f, 4.0f},
+        Case{"equal_abscissae_match", chartOf(kRepeatedAbscissa), 2.0f, Subsw::NotMonotonic, 2.0f, 4.0f},
         // A match whose neighbours are in order is a plain match.
-        Case{"match_beside_equal_abscissae", chartOf(kRepeatedAbscissa), 4.0f, kLookupOk, 4.0f, 16.0f}),
+        Case{"match_beside_equal_abscissae", chartOf(kRepeatedAbscissa), 4.0f, Subsw::Ok, 4.0f, 16.0f}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(Lgrng, FewerThanThreePointsLeavesTheResultUntouched) {
@@ -68,7 +68,7 @@ TEST(Lgrng, FewerThanThreePointsLeavesTheResultUntouched) {
     y.value[0] = 7.0f;
     y.value[1] = 8.0f;
     y.slope[1] = 9.0f;
-    EXPECT_EQ(LGRNG(chartOf(kSquares, 2), 1.5f, y), kTooFewPoints);
+    EXPECT_EQ(LGRNG(chartOf(kSquares, 2), 1.5f, y), Subsw::TooFewPoints);
     EXPECT_EQ(y.value[0], 7.0f);
     EXPECT_EQ(y.value[1], 8.0f);
     EXPECT_EQ(y.slope[1], 9.0f);
@@ -77,7 +77,7 @@ TEST(Lgrng, FewerThanThreePointsLeavesTheResultUntouched) {
 TEST(Lgrng, LinesAndParabolasAreReproducedWhicheverTripleIsChosen) {
     for (float x = 0.0f; x <= 4.0f; x += 0.125f) {
         Lookup y;
-        ASSERT_EQ(LGRNG(chartOf(kLineAndParabola), x, y), kLookupOk) << x;
+        ASSERT_EQ(LGRNG(chartOf(kLineAndParabola), x, y), Subsw::Ok) << x;
         EXPECT_NEAR(y.value[1], 2.0f * x + 1.0f, 2e-5f) << x;
         EXPECT_NEAR(y.value[2], x * x, 2e-5f) << x;
     }
@@ -85,8 +85,8 @@ TEST(Lgrng, LinesAndParabolasAreReproducedWhicheverTripleIsChosen) {
 
 TEST(Lgrng, OutsideAfterAFullResultClearsEveryColumn) {
     Lookup y;
-    ASSERT_EQ(LGRNG(chartOf(kLineAndParabola), 1.0f, y), kLookupOk);
-    EXPECT_EQ(LGRNG(chartOf(kLineAndParabola), 4.5f, y), kOutsideTable);
+    ASSERT_EQ(LGRNG(chartOf(kLineAndParabola), 1.0f, y), Subsw::Ok);
+    EXPECT_EQ(LGRNG(chartOf(kLineAndParabola), 4.5f, y), Subsw::OutsideTable);
     for (float v : y.value) EXPECT_EQ(v, 0.0f);
 }
 
@@ -97,14 +97,14 @@ TEST(Lgrng1, GivesTheDerivativesOfTheSamePolynomial) {
         float slope;
     };
     const DerivativeCase cases[] = {
-        {2.5f, 6.25f, 5.0f},  // interpolated
-        {3.0f, 9.0f, 6.0f},   // exact match: values copied, slope still from the triple
-        {1.0f, 1.0f, 2.0f},   // first point
-        {5.0f, 25.0f, 10.0f}, // last point
+        {2.5f, 6.25f, 5.0f},   // interpolated
+        {3.0f, 9.0f, 6.0f},    // exact match: values copied, slope still from the triple
+        {1.0f, 1.0f, 2.0f},    // first point
+        {5.0f, 25.0f, 10.0f},  // last point
     };
     for (const DerivativeCase& c : cases) {
         Lookup y;
-        ASSERT_EQ(LGRNG1(chartOf(kSquares), c.x, y), kLookupOk) << c.x;
+        ASSERT_EQ(LGRNG1(chartOf(kSquares), c.x, y), Subsw::Ok) << c.x;
         EXPECT_FLOAT_EQ(y.value[1], c.value) << c.x;
         EXPECT_FLOAT_EQ(y.slope[0], 1.0f) << c.x;
         EXPECT_FLOAT_EQ(y.slope[1], c.slope) << c.x;

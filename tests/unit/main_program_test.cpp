@@ -1,4 +1,4 @@
-#include "shell/main_program.h"
+#include "program/main_program.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/family_menu.h"
+#include "program/family_menu.h"
+#include "support/answers.h"
 
 namespace vantrosk {
 namespace {
@@ -27,10 +28,9 @@ Outcome run(const std::string& input) {
 }
 
 std::vector<std::string> lines(const std::string& path) {
-    std::ifstream file(path);
-    std::vector<std::string> result;
-    for (std::string line; std::getline(file, line);) result.push_back(line);
-    return result;
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return testing_support::answersOf(text);
 }
 
 TEST(EndOfInput, EndsTheRunCleanlyAfterEveryLineOfASession) {
@@ -84,7 +84,7 @@ TEST(FamilyMenu, NextAndPreviousWrapAroundTheTwentySixItems) {
         int32_t item, nav, next;
     };
     const Case cases[] = {
-        {1, kNext, 2},  {14, kNext, 15},     {26, kNext, 1},     {1, kPrevious, 26},
+        {1, kNext, 2},     {14, kNext, 15},     {26, kNext, 1},    {1, kPrevious, 26},
         {2, kPrevious, 1}, {26, kPrevious, 25}, {5, kMainMenu, 0}, {5, kThis, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(neighbourItem(c.item, c.nav), c.next) << c.item << " " << c.nav;

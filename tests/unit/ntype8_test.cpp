@@ -1,8 +1,8 @@
-#include "calc/ntype8.h"
+#include "arith/calc/ntype8.h"
 
 #include <gtest/gtest.h>
 
-#include "calc/trial.h"
+#include "arith/calc/trial.h"
 #include "printed.h"
 
 namespace vantrosk {

@@ -1,6 +1,6 @@
 // ADPANL: the framed panel must stay 79 columns wide on the screen with
 // colours on and off, show six characters of the name, and pause.
-#include "shell/panel.h"
+#include "program/panel.h"
 
 #include <gtest/gtest.h>
 
@@ -166,20 +166,19 @@ TEST_P(Panel, ShowsOnlyTheFirstSixCharactersOfTheName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ColoursOnAndOff, Panel, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "ColoursOn" : "ColoursOff";
-                         });
+INSTANTIATE_TEST_SUITE_P(ColoursOnAndOff, Panel, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "ColoursOn" : "ColoursOff";
+});
 
 TEST(PanelColoured, HighlightedLinesCarryTheirCodesAndShorterTexts) {
     const PanelRun run(true, "TUBMEN  ");
     ASSERT_EQ(run.lines.size(), 20u);
-    EXPECT_EQ(run.lines[kOrder].raw,
-              kVertical + "\x1b[33m   " + "                    Order TRAVENOPLEX for your PC                      " +
-                  "\x1b[32m   " + kVertical);
-    EXPECT_EQ(run.lines[kWrite].raw,
-              kVertical + "\x1b[37m   " + "         Write or call for Flyer, Price List, and Order Form.          " +
-                  "\x1b[32m   " + kVertical);
+    EXPECT_EQ(run.lines[kOrder].raw, kVertical + "\x1b[33m   " +
+                                         "                    Order TRAVENOPLEX for your PC                      " +
+                                         "\x1b[32m   " + kVertical);
+    EXPECT_EQ(run.lines[kWrite].raw, kVertical + "\x1b[37m   " +
+                                         "         Write or call for Flyer, Price List, and Order Form.          " +
+                                         "\x1b[32m   " + kVertical);
 }
 
 TEST(PanelPlain, PlainVariantsAndNoColourCodes) {
@@ -191,8 +190,8 @@ TEST(PanelPlain, PlainVariantsAndNoColourCodes) {
     EXPECT_EQ(run.lines[kOrder].raw,
               kVertical + "                        Order TRAVENOPLEX for your PC                        " + kVertical);
     EXPECT_EQ(run.lines[kWrite].raw, kVertical + std::string(12, ' ') +
-                                         "Write or call for Flyer, Price List, and Order Form." +
-                                         std::string(13, ' ') + kVertical);
+                                         "Write or call for Flyer, Price List, and Order Form." + std::string(13, ' ') +
+                                         kVertical);
 }
 
 }  // namespace

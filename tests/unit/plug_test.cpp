@@ -1,11 +1,12 @@
 // Plug valves and cocks: the opening's equivalent diameter, the coefficient
 // by valve position, and the refusal of an undefined position.
+#include "arith/piping/plug.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "piping/plug.h"
 #include "printed.h"
 
 namespace vantrosk {
@@ -24,30 +25,30 @@ constexpr float kSmooth = 1.0e-9f;
 TEST(PlugValve, Coefficients) {
     struct Case {
         const char* name;
-        int32_t position;
+        PlugPosition position;
         float d2, a1;
         const char *d1, *beta, *Kt2, *LD2;
         bool reduced;
     };
     const float a2 = circleArea(2.0f);
     const std::vector<Case> cases = {
-        {"straight-way, a1 = a2: Kt2 = 18 fT1", kStraightWay, 2.0f, a2,
-         "     2.000000", "     1.000000", "     0.101221", "    18.000000", false},
-        {"3-way, through", kThreeWayThrough, 2.0f, a2,
-         "     2.000000", "     1.000000", "     0.168702", "    30.000000", false},
-        {"3-way, side", kThreeWaySide, 2.0f, a2,
-         "     2.000000", "     1.000000", "     0.506107", "    90.000000", false},
-        {"straight-way, a1 = a2 / 2: formula 6 at Theta 0", kStraightWay, 2.0f, a2 * 0.5f,
-         "     1.414213", "     0.707107", "     1.404886", "   249.827942", true},
-        {"3-way side, a quarter of the pipe's diameter", kThreeWaySide, 6.0f, circleArea(1.5f),
+        {"straight-way, a1 = a2: Kt2 = 18 fT1", PlugPosition::StraightWay, 2.0f, a2, "     2.000000", "     1.000000",
+         "     0.101221", "    18.000000", false},
+        {"3-way, through", PlugPosition::ThreeWayThrough, 2.0f, a2, "     2.000000", "     1.000000", "     0.168702",
+         "    30.000000", false},
+        {"3-way, side", PlugPosition::ThreeWaySide, 2.0f, a2, "     2.000000", "     1.000000", "     0.506107",
+         "    90.000000", false},
+        {"straight-way, a1 = a2 / 2: formula 6 at Theta 0", PlugPosition::StraightWay, 2.0f, a2 * 0.5f, "     1.414213",
+         "     0.707107", "     1.404886", "   249.827942", true},
+        {"3-way side, a quarter of the pipe's diameter", PlugPosition::ThreeWaySide, 6.0f, circleArea(1.5f),
          "     1.500000", "     0.250000", "   354.563446", " 63051.289062", true},
-        {"an opening larger than the pipe: Kt2 = Kt1", kThreeWayThrough, 2.0f, 4.0f,
-         "     2.256759", "     1.128380", "     0.168702", "    30.000000", false},
-        {"a pinhole opening is limited", kStraightWay, 2.0f, 0.0032192f,
-         "     0.064022", "     0.032011", "999999.000000", "999999.000000", true},
+        {"an opening larger than the pipe: Kt2 = Kt1", PlugPosition::ThreeWayThrough, 2.0f, 4.0f, "     2.256759",
+         "     1.128380", "     0.168702", "    30.000000", false},
+        {"a pinhole opening is limited", PlugPosition::StraightWay, 2.0f, 0.0032192f, "     0.064022", "     0.032011",
+         "999999.000000", "999999.000000", true},
     };
     for (const Case& c : cases) {
-        const PlugValveResult r = plugValve(c.position, c.d2, c.a1, kSmooth);
+        const PlugValveResult r = plugValve({.position = c.position, .d2 = c.d2, .a1 = c.a1, .e = kSmooth});
         EXPECT_TRUE(r.computed) << c.name;
         EXPECT_EQ(f13_6(r.d1), c.d1) << c.name;
         EXPECT_EQ(f13_6(r.ratios.diameterRatio), c.beta) << c.name;
@@ -58,7 +59,8 @@ TEST(PlugValve, Coefficients) {
 }
 
 TEST(PlugValve, ValveCoefficientUsesTheFrictionAtTheOpening) {
-    const PlugValveResult r = plugValve(kStraightWay, 2.0f, circleArea(2.0f) * 0.5f, 0.00015f);
+    const PlugValveResult r =
+        plugValve({.position = PlugPosition::StraightWay, .d2 = 2.0f, .a1 = circleArea(2.0f) * 0.5f, .e = 0.00015f});
     EXPECT_EQ(f13_6(r.at1.eD), "     0.001273");
     EXPECT_EQ(f13_6(r.at2.eD), "     0.000900");
     EXPECT_EQ(f13_6(r.Kt1), f13_6(18.0f * r.at1.fT));
@@ -66,9 +68,9 @@ TEST(PlugValve, ValveCoefficientUsesTheFrictionAtTheOpening) {
 }
 
 TEST(PlugValve, ReportsInTheOrderTheyArise) {
-    const PlugValveResult r = plugValve(kThreeWaySide, 2.0f, 4.0f, kSmooth);
+    const PlugValveResult r = plugValve({.position = PlugPosition::ThreeWaySide, .d2 = 2.0f, .a1 = 4.0f, .e = kSmooth});
     EXPECT_EQ(kinds(r.reports), (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
-                                                            Report::Kind::RatioAboveOne}));
+                                                           Report::Kind::RatioAboveOne}));
 }
 
 // No L/D belongs to an undefined position: the opening and the ratios are
@@ -84,11 +86,16 @@ TEST(PlugValve, UndefinedPositionIsRefused) {
     const std::vector<Case> cases = {
         {"an opening equal to the pipe", circleArea(2.0f), "     2.000000", "     1.000000", false, {}},
         {"a reduced opening", circleArea(2.0f) * 0.5f, "     1.414213", "     0.707107", true, {}},
-        {"an opening larger than the pipe", 4.0f, "     2.256759", "     1.128380", false,
+        {"an opening larger than the pipe",
+         4.0f,
+         "     2.256759",
+         "     1.128380",
+         false,
          {Report::Kind::RatioAboveOne}},
     };
     for (const Case& c : cases) {
-        const PlugValveResult r = plugValve(kPlugUndefined, 2.0f, c.a1, kSmooth);
+        const PlugValveResult r =
+            plugValve({.position = PlugPosition::Undefined, .d2 = 2.0f, .a1 = c.a1, .e = kSmooth});
         EXPECT_FALSE(r.computed) << c.name;
         EXPECT_EQ(f13_6(r.d1), c.d1) << c.name;
         EXPECT_EQ(f13_6(r.ratios.diameterRatio), c.beta) << c.name;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/format.h"
+#include "console/format.h"
 
 namespace vantrosk {
 

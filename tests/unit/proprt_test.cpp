@@ -1,12 +1,12 @@
-#include "calc/proprt.h"
+#include "arith/calc/proprt.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/lgrng.h"
-#include "shell/format.h"
+#include "arith/core/lgrng.h"
+#include "console/format.h"
 
 namespace vantrosk {
 namespace {
@@ -29,11 +29,8 @@ struct TemperatureCase {
 
 TEST(PROPRT, NegativeAnswersAreCelsius) {
     const std::vector<TemperatureCase> cases = {
-        {212.0f, " 212.00", " 100.00"},
-        {-100.0f, " 212.00", " 100.00"},
-        {10.0f, "  10.00", " -12.22"},
-        {32.0f, "  32.00", "   0.00"},
-        {-1648.0f, "2998.40", "1648.00"},
+        {212.0f, " 212.00", " 100.00"}, {-100.0f, " 212.00", " 100.00"},  {10.0f, "  10.00", " -12.22"},
+        {32.0f, "  32.00", "   0.00"},  {-1648.0f, "2998.40", "1648.00"},
     };
     for (const TemperatureCase& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -45,8 +42,8 @@ TEST(PROPRT, NegativeAnswersAreCelsius) {
 
 TEST(PROPRT, AcceptsTemperaturesWithinTheChartEndsIncluded) {
     const std::vector<std::pair<float, bool>> cases = {
-        {32.0f, true}, {3000.0f, true}, {600.0f, true}, {31.99f, false}, {3000.01f, false},
-        {10.0f, false}, {0.0f, false}, {0.00212f, false},
+        {32.0f, true},     {3000.0f, true}, {600.0f, true}, {31.99f, false},
+        {3000.01f, false}, {10.0f, false},  {0.0f, false},  {0.00212f, false},
     };
     for (const auto& [F, within] : cases) EXPECT_EQ(withinChart(F), within) << F;
 }
@@ -84,7 +81,7 @@ TEST(PROPRT, InterpolatesEachFluidAndConvertsToSI) {
         SCOPED_TRACE(testing::Message() << "T=" << c.T << " fluid=" << c.fluid);
         const FluidProperties r = fluidProperties(c.T);
         const Fluid& fluid = r.fluids[c.fluid];
-        EXPECT_EQ(r.subsw, kLookupOk);
+        EXPECT_EQ(r.subsw, Subsw::Ok);
         ASSERT_TRUE(fluid.hasData);
         EXPECT_EQ(printed(fluid.english, fluid.Pr), c.english);
         EXPECT_EQ(printed(fluid.si, fluid.Pr), c.si);
@@ -96,7 +93,7 @@ TEST(PROPRT, WaterAndGearOilHaveNoDataAbove600F) {
         SCOPED_TRACE(T);
         const FluidProperties r = fluidProperties(T);
         const bool liquids = T <= 600.0f;
-        EXPECT_EQ(r.subsw, kLookupOk);
+        EXPECT_EQ(r.subsw, Subsw::Ok);
         EXPECT_TRUE(r.fluids[kAir].hasData);
         EXPECT_EQ(r.fluids[kWater].hasData, liquids);
         EXPECT_EQ(r.fluids[kGearOil].hasData, liquids);
@@ -107,7 +104,7 @@ TEST(PROPRT, GivesTheTemperatureInCelsiusAndTheLookupStatus) {
     EXPECT_EQ(shown(fluidProperties(212.0f).Tc, 7, 2), " 100.00");
     EXPECT_EQ(shown(fluidProperties(3000.0f).Tc, 7, 2), "1648.89");
     // Off the chart the lookup fails; the screen never asks for that.
-    EXPECT_EQ(fluidProperties(0.0f).subsw, kOutsideTable);
+    EXPECT_EQ(fluidProperties(0.0f).subsw, Subsw::OutsideTable);
 }
 
 }  // namespace

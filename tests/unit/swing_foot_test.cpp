@@ -1,4 +1,4 @@
-#include "piping/swing_foot.h"
+#include "arith/piping/swing_foot.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +22,29 @@ struct Case {
 TEST(SwingFoot, CoefficientsReferredToValveAndPipe) {
     const Case cases[] = {
         // Full-bore swing-check valve, L/D 100: Kt2 = 100 × fT2.
-        {"full-bore swing check", {.LD = 100, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE}, "     1.647824", "   100.000000",
+        {"full-bore swing check",
+         {.LD = 100, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE},
+         "     1.647824",
+         "   100.000000",
          "     1.647824"},
         // Foot valve on a 4 in uptake, L/D 420: d1 = d2 = 4, Kt2 = 420 × fT2.
-        {"foot valve", {.LD = 420, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE}, "     6.920863", "   420.000000",
+        {"foot valve",
+         {.LD = 420, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE},
+         "     6.920863",
+         "   420.000000",
          "     6.920863"},
         // Seat 2 in, valve 4 in: the fourth power of the diameter ratio alone,
         // Kt2 = 16 × 100 × fT1.
-        {"reduced seat", {.LD = 100, .d1 = 2, .d2 = 4, .d3 = 4, .e = kE}, "    31.098785", "  1887.263306",
+        {"reduced seat",
+         {.LD = 100, .d1 = 2, .d2 = 4, .d3 = 4, .e = kE},
+         "    31.098785",
+         "  1887.263306",
          "    31.098785"},
         // Associated pipe half the valve: Kt3 = Kt2 / 16.
-        {"smaller pipe", {.LD = 100, .d1 = 4, .d2 = 4, .d3 = 2, .e = kE}, "     1.647824", "   100.000000",
+        {"smaller pipe",
+         {.LD = 100, .d1 = 4, .d2 = 4, .d3 = 2, .e = kE},
+         "     1.647824",
+         "   100.000000",
          "     0.102989"},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,10 @@
-#include "piping/tilt_butterfly.h"
+#include "arith/piping/tilt_butterfly.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "shell/format.h"
+#include "console/format.h"
 
 namespace vantrosk {
 namespace {
@@ -32,13 +32,13 @@ TEST(TiltButterfly, LDFollowsThePowerLawInTheValveDiameter) {
         {ValveKind::FifteenDegreeTilt, 30.0f, "59.482"}, {ValveKind::Butterfly, 30.0f, "23.517"},
     };
     for (const LDCase& c : cases) {
-        const ValveResult r = tiltButterfly(c.kind, c.d, c.d, 0.00015f);
+        const ValveResult r = tiltButterfly({.kind = c.kind, .d = c.d, .d2 = c.d, .e = 0.00015f});
         EXPECT_EQ(printed(r.length.LD, 3), c.LD) << "kind " << static_cast<int>(c.kind) << ", d = " << c.d;
     }
 }
 
 TEST(TiltButterfly, CoefficientIsThePowerLawTimesTheFrictionAtTheValve) {
-    const ValveResult r = tiltButterfly(ValveKind::FiveDegreeTilt, 5.0f, 5.0f, 0.00015f);
+    const ValveResult r = tiltButterfly({.kind = ValveKind::FiveDegreeTilt, .d = 5.0f, .d2 = 5.0f, .e = 0.00015f});
     ASSERT_TRUE(r.computed);
     EXPECT_EQ(printed(r.length.LD, 3), "40.285");
     EXPECT_EQ(printed(r.at.eD), printed(12.0f * 0.00015f / 5.0f));
@@ -53,7 +53,7 @@ TEST(TiltButterfly, SameDiameterGivesTheSameBlocks) {
     for (float d : {0.37f, 2.0f, 4.0f, 5.0f, 12.0f, 30.0f}) {
         for (ValveKind kind : {ValveKind::FiveDegreeTilt, ValveKind::FifteenDegreeTilt, ValveKind::Butterfly}) {
             SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", d = " << d);
-            const ValveResult r = tiltButterfly(kind, d, d, 0.00015f);
+            const ValveResult r = tiltButterfly({.kind = kind, .d = d, .d2 = d, .e = 0.00015f});
             EXPECT_EQ(printed(r.a2), printed(r.a));
             EXPECT_EQ(printed(r.at2.eD), printed(r.at.eD));
             EXPECT_EQ(printed(r.at2.fT), printed(r.at.fT));
@@ -65,7 +65,7 @@ TEST(TiltButterfly, SameDiameterGivesTheSameBlocks) {
 }
 
 TEST(TiltButterfly, PipeCoefficientMovesByTheFourthPowerOfTheDiameterRatio) {
-    const ValveResult r = tiltButterfly(ValveKind::Butterfly, 4.0f, 8.0f, 0.00015f);
+    const ValveResult r = tiltButterfly({.kind = ValveKind::Butterfly, .d = 4.0f, .d2 = 8.0f, .e = 0.00015f});
     EXPECT_EQ(printed(r.Kt2), printed(r.Kt * 16.0f));
     EXPECT_EQ(printed(r.length2.LD), printed(r.Kt2 / r.at2.fT));
     EXPECT_EQ(printed(r.length2.EqvL), printed(r.Kt2 * 8.0f / (12.0f * r.at2.fT)));
@@ -73,14 +73,14 @@ TEST(TiltButterfly, PipeCoefficientMovesByTheFourthPowerOfTheDiameterRatio) {
 
 TEST(TiltButterfly, ZeroRoughnessLeavesTheFloorLineAtBothDiameters) {
     // A zero roughness falls below the table at both diameters.
-    const ValveResult r = tiltButterfly(ValveKind::FiveDegreeTilt, 2.0f, 3.0f, 0.0f);
+    const ValveResult r = tiltButterfly({.kind = ValveKind::FiveDegreeTilt, .d = 2.0f, .d2 = 3.0f, .e = 0.0f});
     int floors = 0;
     for (const Report& report : r.reports) floors += report.kind == Report::Kind::RoughnessFloor;
     EXPECT_EQ(floors, 2);
 }
 
 TEST(TiltButterfly, UndefinedTiltIsRefused) {
-    const ValveResult r = tiltButterfly(ValveKind::UndefinedTilt, 5.0f, 6.0f, 0.00015f);
+    const ValveResult r = tiltButterfly({.kind = ValveKind::UndefinedTilt, .d = 5.0f, .d2 = 6.0f, .e = 0.00015f});
     EXPECT_FALSE(r.computed);
     EXPECT_EQ(printed(r.a), "19.634937");
     EXPECT_EQ(printed(r.a2), printed(3.14159f * 6.0f * 6.0f * 0.25f));
@@ -90,7 +90,6 @@ TEST(TiltButterfly, UndefinedTiltIsRefused) {
     EXPECT_EQ(r.length.LD, 0.0f);
     EXPECT_EQ(r.at.fT, 0.0f);
 }
-
 
 }  // namespace
 }  // namespace vantrosk

@@ -1,4 +1,4 @@
-#include "calc/trial.h"
+#include "arith/calc/trial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/vpress.h"
+#include "arith/calc/vpress.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +38,14 @@ TEST(VPRESS, PressureAndHeadsOfAVelocity) {
         float rho, velocityEntry;
         Printed expected;
     };
-    const Printed water10 = {"     6.7288E-01", "    10.000000", "   600.000000", "     1.552795",
+    const Printed water10 = {"     6.7288E-01", "    10.000000", "   600.000000",  "     1.552795",
                              "     1.8634E+01", "     1.552148", "     1.8626E+01"};
     const Case cases[] = {
         {62.4f, 10.0f, water10},
         {62.4f, -600.0f, water10},  // 600 ft/min is 10 ft/sec
         // Air at 0.075 lb/ft3 and 4000 ft/min: about one inch of water.
-        {0.075f, -4000.0f,
+        {0.075f,
+         -4000.0f,
          {"     3.5944E-02", "    66.666664", "  3999.999756", "    69.013123", "     8.2816E+02", "     0.082914",
           "     9.9497E-01"}},
     };
@@ -66,10 +67,12 @@ TEST(VPRESS, VelocityOfAPressure) {
         Printed expected;
     };
     const Case cases[] = {
-        {62.4f, 1.0f,
+        {62.4f,
+         1.0f,
          {"     1.0000E+00", "    12.190791", "   731.447449", "     2.307692", "     2.7692E+01", "     2.306731",
           "     2.7681E+01"}},
-        {62.4f, -2.0f,
+        {62.4f,
+         -2.0f,
          {"     8.6667E-01", "    11.349009", "   680.940491", "     2.000000", "     2.4000E+01", "     1.999167",
           "     2.3990E+01"}},
     };

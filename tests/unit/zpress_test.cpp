@@ -1,4 +1,4 @@
-#include "calc/zpress.h"
+#include "arith/calc/zpress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,22 @@
+#include "arith/calc/cnvrsn.h"
+
+#include <cmath>
+
+namespace vantrosk {
+
+Conversion convert(float d, float entry, float e) {
+    Conversion r;
+    if (entry >= 0.0f) {
+        r.Kt = entry;
+        r.Cv = 29.9f * (d * d) / sqrtf(r.Kt);
+    } else {
+        // 894 is 29.9 squared to the nearest whole number.
+        r.Cv = -entry;
+        r.Kt = 894.0f * ((d * d) * (d * d)) / (r.Cv * r.Cv);
+    }
+    r.friction = friction(r.reports, e, d);
+    r.length = equivalentLength(r.Kt, d, r.friction.fT);
+    return r;
+}
+
+}  // namespace vantrosk

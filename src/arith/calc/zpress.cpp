@@ -1,0 +1,20 @@
+#include "arith/calc/zpress.h"
+
+#include <cmath>
+
+namespace vantrosk {
+
+ElevationPressure elevationPressure(float rho, float entry) {
+    ElevationPressure r;
+    if (entry >= 0.0f) {
+        r.dZ = entry;
+        r.Pz = entry * rho / 144.0f;
+    } else {
+        r.Pz = -entry;
+        r.dZ = 144.0f * r.Pz / rho;
+    }
+    r.PzInwg = r.Pz * 0.1922f * 144.0f;
+    return r;
+}
+
+}  // namespace vantrosk

@@ -1,0 +1,20 @@
+// ZPRESS: elevation pressure and head. Converts between the height dZ of a
+// column of fluid and the pressure Pz it exerts, Pz = dZ (Rho / 144), gases
+// taken as incompressible. A negative entry is a pressure in psi whose
+// elevation difference is wanted.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrosk {
+
+struct ElevationPressure {
+    float dZ = 0;      // ft
+    float Pz = 0;      // psi
+    float PzInwg = 0;  // inches of water gauge
+};
+
+// rho in lb/ft3; entry is dZ in feet, or minus a pressure in psi.
+ElevationPressure elevationPressure(float rho, float entry);
+
+}  // namespace vantrosk

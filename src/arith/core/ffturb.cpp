@@ -1,0 +1,36 @@
+#include "arith/core/ffturb.h"
+
+#include <cmath>
+
+#include "arith/core/lgrng.h"
+
+namespace vantrosk {
+namespace {
+
+// log10(e/D), log10(fT)
+constexpr float kFrictionChart[8][2] = {
+    {-7.0f, -2.25f}, {-6.0f, -2.19f}, {-5.0f, -2.08f}, {-4.0f, -1.92f},
+    {-3.0f, -1.70f}, {-2.0f, -1.42f}, {-1.0f, -1.08f}, {0.0f, 0.67f},
+};
+
+constexpr LookupSite kSite{"FFTURB", "Log10 RR", " , ", "Log10 fT", 11, 5, "In FFTURB at 0011."};
+
+}  // namespace
+
+float FFTURB(Reports& reports, float relativeRoughness) {
+    float rr = relativeRoughness;
+    if (rr < 1.0E-07f) {
+        rr = 1.0E-07f;
+        reports.add({.kind = Report::Kind::RoughnessFloor});
+    }
+    const float logRR = log10f(rr);
+    Lookup y;
+    const Subsw subsw = LGRNG(chartOf(kFrictionChart), logRR, y);
+    if (subsw != Subsw::Ok) {
+        reports.add(
+            {.kind = Report::Kind::LookupFailure, .site = &kSite, .x = logRR, .result = y.value[1], .subsw = subsw});
+    }
+    return powf(10.0f, y.value[1]);
+}
+
+}  // namespace vantrosk

@@ -1,0 +1,30 @@
+#include "arith/piping/contraction.h"
+
+#include "arith/core/formulas.h"
+
+namespace vantrosk {
+
+DiameterChangeResult diameterChange(const DiameterChangeInputs& in) {
+    const float d1 = in.d1, d2 = in.d2, theta = in.theta, e = in.e;
+    DiameterChangeResult r;
+    r.a1 = circleArea(d1);
+    r.a2 = circleArea(d2);
+    r.ratios = BETA(r.reports, r.a2, r.a1);
+    const float beta4 = r.ratios.ratioSquared, beta2 = r.ratios.areaRatio;
+    const bool contraction = in.kind == DiameterChange::Contraction;
+    if (theta <= 45.0f) {
+        r.Kt2 = contraction ? FORM1(0.0f, beta4, beta2, theta) : FORM3(0.0f, beta4, beta2, theta);
+    } else {
+        r.Kt2 = contraction ? FORM2(0.0f, beta4, beta2, theta) : FORM4(0.0f, beta4, beta2, theta);
+    }
+    r.Kt2 = limitResult(r.Kt2);
+    r.Kt1 = limitResult(r.Kt2 * beta4);
+
+    r.at1 = friction(r.reports, e, d1);
+    r.length1 = equivalentLength(r.Kt1, d1, r.at1.fT);
+    r.at2 = friction(r.reports, e, d2);
+    r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
+    return r;
+}
+
+}  // namespace vantrosk

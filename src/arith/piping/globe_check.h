@@ -1,0 +1,28 @@
+// GLBVLV, LFTCHK and STPCHK: globe, Y-pattern and angle valves (wide open),
+// lift-check valves and stop-check valves, from the L/D the user takes from
+// Crane TP 410 (1988), pp. A-27, 28. A reduced seat is accounted for by
+// Crane's formula 7. Results are referred to the valve diameter d2 and to the
+// associated pipe d3; for globe valves with the flow coefficient Cv as well.
+// One body with three entries, which share the L/D and d3 entered.
+#pragma once
+
+#include "arith/piping/seated_valve.h"
+
+namespace vantrosk {
+
+enum class GlobeCheckValve { Globe, LiftCheck, StopCheck };
+
+struct GlobeCheckInputs {
+    GlobeCheckValve kind = GlobeCheckValve::Globe;
+    SeatedValveInputs valve;  // L/D and diameters d1, d2, d3 (in), e (ft)
+};
+
+struct GlobeCheckResult {
+    SeatedValveResult valve;
+    float Cv2 = 0, Cv3 = 0;  // globe valves only, else 0
+};
+
+// Theta is 0 for all of these valves.
+GlobeCheckResult globeCheck(const GlobeCheckInputs& inputs);
+
+}  // namespace vantrosk

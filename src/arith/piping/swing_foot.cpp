@@ -1,0 +1,25 @@
+#include "arith/piping/swing_foot.h"
+
+namespace vantrosk {
+
+SeatedValveResult swingFoot(const SeatedValveInputs& in) {
+    SeatedValveResult r;
+    seatedValveFriction(r, in);
+    r.a2 = limitResult(r.a2);
+    r.a3 = limitResult(r.a3);
+    r.ratios = BETA(r.reports, r.a2, r.a1);
+    r.Kt1 = limitResult(in.LD * r.at1.fT);
+    r.Kt2 = limitResult(r.Kt1 / r.ratios.ratioSquared);
+    referToValveAndPipe(r, in);
+    return r;
+}
+
+UptakeDiameters uptakeAnswer(float answer, float d1, float d2) {
+    UptakeDiameters u{d1, d2, false};
+    if (answer != 0.0f) u.d2 = answer;
+    u.valid = u.d2 >= kTiny;
+    if (u.valid) u.d1 = u.d2;
+    return u;
+}
+
+}  // namespace vantrosk

@@ -1,0 +1,37 @@
+#include "arith/piping/tilt_butterfly.h"
+
+#include <cmath>
+
+#include "arith/piping/associated_pipe.h"
+
+namespace vantrosk {
+namespace {
+
+// Power-law constants of the 5-degree tilt, the 15-degree tilt and the
+// butterfly valve, in kind order.
+constexpr float kConstants[] = {1.869f, 2.332f, 1.929f};
+
+}  // namespace
+
+ValveResult tiltButterfly(const TiltButterflyInputs& in) {
+    const ValveKind kind = in.kind;
+    const float d = in.d, d2 = in.d2, e = in.e;
+    ValveResult r;
+    r.a = circleArea(d);
+    r.a2 = circleArea(d2);
+    if (kind == ValveKind::UndefinedTilt) return r;
+
+    r.computed = true;
+    r.at = friction(r.reports, e, d);
+    r.at2 = friction(r.reports, e, d2);
+    const float C = kConstants[static_cast<int32_t>(kind) - 1];
+    const float exponent = C - 0.3775f * log10f(d);
+    r.length.LD = powf(10.0f, exponent);
+    r.Kt = limitResult(r.length.LD * r.at.fT);
+    r.length.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
+    r.Kt2 = referredCoefficient(r.Kt, d, d2);
+    r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
+    return r;
+}
+
+}  // namespace vantrosk

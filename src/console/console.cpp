@@ -1,0 +1,167 @@
+#include "console/console.h"
+
+#include <cassert>
+#include <cstring>
+#include <istream>
+#include <ostream>
+
+#include "console/fields.h"
+
+namespace vantrosk {
+
+Console::Console(std::istream& in, std::ostream& out, std::ostream& err)
+    : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(err) {}
+
+Console& Console::rec(char control) {
+    switch (control) {
+        case ' ': put("\n"); break;
+        case '0': put("\n\n"); break;
+        case '+': put("\r"); break;
+        default: assert(!"unknown carriage control");
+    }
+    recordOpen_ = true;
+    return *this;
+}
+
+Console& Console::put(std::string_view text) {
+    if (text.size() > pending_.size() - pendingSize_) {
+        drain();
+        if (text.size() > pending_.size()) {
+            out_.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+            return *this;
+        }
+    }
+    std::memcpy(pending_.data() + pendingSize_, text.data(), text.size());
+    pendingSize_ += text.size();
+    return *this;
+}
+
+void Console::drain() {
+    out_.sputn(pending_.data(), static_cast<std::streamsize>(pendingSize_));
+    pendingSize_ = 0;
+}
+
+Console& Console::X(int n) {
+    static constexpr std::string_view kBlanks = "                                ";
+    for (; n > 0; n -= static_cast<int>(kBlanks.size())) {
+        put(kBlanks.substr(0, static_cast<size_t>(std::min<int>(n, kBlanks.size()))));
+    }
+    return *this;
+}
+
+void Console::flush() {
+    drain();
+    out_.pubsync();
+}
+
+void Console::waitingForInput() {
+    // A scripted answer already buffered needs no flush; a read that has to
+    // wait for the user shows everything first.
+    if (in_.in_avail() <= 0) flush();
+}
+
+std::string_view Console::readLine(int w) {
+    assert(w > 0 && w <= kMaxFieldWidth);
+    waitingForInput();
+    const auto width = static_cast<size_t>(w);
+    size_t kept = 0;
+    size_t length = 0;
+    for (;;) {
+        const int c = in_.sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            if (length == 0) throw EndOfInput{};
+            break;
+        }
+        if (c == '\n') break;
+        if (kept < width) answer_.cells[kept++] = static_cast<char>(c);
+        ++length;
+    }
+    // A carriage return before the line end is not part of the answer.
+    if (kept == length && kept > 0 && answer_.cells[kept - 1] == '\r') --kept;
+    recordOpen_ = false;
+    return {answer_.cells, kept};
+}
+
+int32_t Console::readI(int w) {
+    for (;;) {
+        if (auto value = readIntField(readLine(w))) return *value;
+    }
+}
+
+float Console::readF(int w, int d) {
+    for (;;) {
+        if (auto value = readRealField(readLine(w), d)) return *value;
+    }
+}
+
+char Console::readA1() { return readCharField(readLine(1)); }
+
+Console& Console::titleHead(std::string_view programName) {
+    return rec(' ').cls().put(Colour::Green).rec('+').put("Program ").A(programName, 6).put(": ");
+}
+
+Console& Console::resultHead() { return rec(' ').cls().put(Colour::White).rec('+'); }
+
+Console& Console::promptText(Lines lines) {
+    rec(' ').put(Colour::Cyan);
+    char control = '+';
+    for (std::string_view line : lines) {
+        rec(control).put(line);
+        control = ' ';
+    }
+    return *this;
+}
+
+Console& Console::promptValue(float current) { return rec(' ').F(current, 11, 5).put("- ").put(Colour::White); }
+
+float Console::askValue(Lines lines, float current) {
+    promptText(lines).promptValue(current);
+    const float answer = readF(11, 5);
+    return answer != 0.0f ? answer : current;
+}
+
+float Console::askReynolds(Lines lines, float current) {
+    promptText(lines).rec(' ').E(current, 11, 4).put("- ").put(Colour::White);
+    const float answer = readF(11, 4);
+    return answer != 0.0f ? answer : current;
+}
+
+int32_t Console::askDigit(Lines lines, int32_t current) {
+    promptText(lines).rec(' ').put(" ").I(current, 1).put("- ").put(Colour::White);
+    const int32_t answer = readI(1);
+    return answer != 0 ? answer : current;
+}
+
+bool Console::confirmed() {
+    rec(' ').put(Colour::Yellow);
+    rec('+').put("Input data OK? Yes<Enter>;");
+    rec(' ').put("                   No <1>-").put(Colour::White);
+    const int32_t answer = readI(1);
+    return answer == 0;
+}
+
+int32_t Console::CHOICE() {
+    rec(' ').put(Colour::Yellow);
+    rec('+').put("<Enter> for this subprogram;");
+    rec(' ').put("    <1> for next subprogram-");
+    rec(' ').put("    <2> for main menu- ");
+    rec(' ').put("    <3> for previous subprogram- ").put(Colour::White);
+    const int32_t answer = readI(1);
+    return (answer < 0 || answer > 3) ? kMainMenu : answer;
+}
+
+void Console::pause() {
+    if (recordOpen_) put("\n");
+    put("\nPress Enter to Continue.");
+    recordOpen_ = true;
+    readLine(1);
+}
+
+void Console::pauseWithMessage(std::string_view message) {
+    flush();
+    err_ << '\n' << message << std::flush;
+    recordOpen_ = true;
+    pause();
+}
+
+}  // namespace vantrosk

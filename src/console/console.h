@@ -1,0 +1,118 @@
+// The console: records out, answer lines in, and the dialogue idioms that
+// every screen shares.
+//
+// A record starts with its carriage control: ' ' begins a new line, '0'
+// leaves an empty line first, '+' returns to the start of the current line.
+// Nothing ends a record; the line stays open until the next control, a pause
+// or a read. Output is buffered and flushed only when a read would wait for
+// the user and before anything goes to the error stream.
+//
+// Every read takes one line. Only the first w characters count for a field of
+// width w; the rest of the line is dropped unstored. An answer that breaks the
+// field's rules is read again from the next line, silently. End of input at
+// any read throws EndOfInput, which the main program turns into a clean end.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <iosfwd>
+#include <streambuf>
+#include <string_view>
+
+#include "console/colours.h"
+#include "console/format.h"
+
+namespace vantrosk {
+
+struct EndOfInput {};
+
+using Lines = std::initializer_list<std::string_view>;
+
+// Navigation answers of the navigation prompt.
+enum Navigation : int32_t { kThis = 0, kNext = 1, kMainMenu = 2, kPrevious = 3 };
+
+class Console {
+public:
+    Console(std::istream& in, std::ostream& out, std::ostream& err);
+
+    ColourTable& colours() { return colours_; }
+    const ColourTable& colours() const { return colours_; }
+
+    // ---- Records -------------------------------------------------------
+    Console& rec(char control);
+    Console& put(std::string_view text);
+    Console& put(Colour colour) { return put(colours_.written(colour)); }
+    Console& cls() { return put(CLSCOD); }
+    Console& F(float value, int w, int d) { return put(editF(field_, value, w, d)); }
+    Console& E(float value, int w, int d) { return put(editE(field_, value, w, d)); }
+    Console& I(int32_t value, int w) { return put(editI(field_, value, w)); }
+    Console& A(std::string_view text, int n) { return put(editA(field_, text, n)); }
+    Console& X(int n);
+
+    // Writes what is buffered; the end of the run calls it.
+    void flush();
+
+    // ---- Input fields --------------------------------------------------
+    int32_t readI(int w);
+    float readF(int w, int d);
+    char readA1();
+
+    // ---- Dialogue idioms -----------------------------------------------
+
+    // Title screen head: clear, green, then "Program " + name (6 columns) +
+    // ": " on a '+' record; the caller writes the description after it.
+    Console& titleHead(std::string_view programName);
+
+    // Result screen head: clear, white, then a '+' record for the heading.
+    Console& resultHead();
+
+    // The cyan prompt text: the first line on a '+' record, the others on ' '.
+    Console& promptText(Lines lines);
+
+    // The current value of a value prompt (F11.5) and "- " in white.
+    Console& promptValue(float current);
+
+    // Value prompt with the keep-on-zero rule: the text, the current value,
+    // an F11.5 answer; a zero answer keeps the current value.
+    float askValue(Lines lines, float current);
+
+    // Value prompt for a Reynolds number: 1PE11.4 shown, E11.4 read.
+    float askReynolds(Lines lines, float current);
+
+    // Choice prompt: the text, then the one-digit current value after a
+    // blank; an I1 answer, zero keeping the current value.
+    int32_t askDigit(Lines lines, int32_t current);
+
+    // Confirmation prompt: true to go on, false to go back to the title.
+    bool confirmed();
+
+    // CHOICE: the navigation prompt, giving 0, 1, 2 or 3.
+    int32_t CHOICE();
+
+    // Pause: ends an open record, leaves one empty line, shows "Press Enter
+    // to Continue." and reads one line, whatever it holds.
+    void pause();
+
+    // Pause with a message: the message on its own line on the error stream,
+    // then the pause.
+    void pauseWithMessage(std::string_view message);
+
+private:
+    std::string_view readLine(int w);
+    void waitingForInput();
+    void drain();
+
+    std::streambuf& in_;
+    std::streambuf& out_;
+    std::ostream& err_;
+    ColourTable colours_;
+    FieldBuffer field_;
+    FieldBuffer answer_;
+    bool recordOpen_ = false;
+    // Records wait here until a read would wait for the user.
+    std::array<char, 1 << 16> pending_;
+    size_t pendingSize_ = 0;
+};
+
+}  // namespace vantrosk

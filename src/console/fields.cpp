@@ -1,0 +1,116 @@
+#include "console/fields.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vantrosk {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The field as the rules see it: cut at a comma, with every blank removed.
+// Field widths are small, so a fixed buffer holds what is left.
+struct Packed {
+    char text[64];
+    size_t size = 0;
+};
+
+Packed pack(std::string_view field) {
+    Packed p;
+    for (char c : field) {
+        if (c == ',') break;
+        if (c == ' ') continue;
+        if (p.size == sizeof p.text) break;
+        p.text[p.size++] = c;
+    }
+    return p;
+}
+
+}  // namespace
+
+std::optional<int32_t> readIntField(std::string_view field) {
+    const Packed p = pack(field);
+    size_t i = 0;
+    bool negative = false;
+    if (i < p.size && (p.text[i] == '+' || p.text[i] == '-')) negative = p.text[i++] == '-';
+    int64_t value = 0;
+    for (; i < p.size; ++i) {
+        if (!isDigit(p.text[i])) return std::nullopt;
+        value = value * 10 + (p.text[i] - '0');
+        if (value > INT32_MAX) return std::nullopt;
+    }
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+std::optional<float> readRealField(std::string_view field, int decimals) {
+    const Packed p = pack(field);
+    size_t i = 0;
+    bool negative = false;
+    if (i < p.size && (p.text[i] == '+' || p.text[i] == '-')) negative = p.text[i++] == '-';
+
+    // Mantissa: digits with at most one decimal point. The digits are kept as
+    // a decimal number for strtof, with the power of ten they stand at.
+    char number[96];
+    size_t length = 0;
+    if (negative) number[length++] = '-';
+    bool anyNonZero = false;
+    bool point = false;
+    int64_t scale = 0;
+    const size_t mantissaStart = i;
+    for (; i < p.size; ++i) {
+        const char c = p.text[i];
+        if (isDigit(c)) {
+            number[length++] = c;
+            anyNonZero = anyNonZero || c != '0';
+            if (point) --scale;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!point) scale -= decimals;
+
+    // Exponent: a letter and an optionally signed integer, or a sign and digits.
+    if (i < p.size) {
+        bool exponentNegative = false;
+        const char c = p.text[i];
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+            ++i;
+            if (i < p.size && (p.text[i] == '+' || p.text[i] == '-')) exponentNegative = p.text[i++] == '-';
+        } else if ((c == '+' || c == '-') && i > mantissaStart) {
+            // A sign starts an exponent only after the mantissa: "--5" is an error.
+            exponentNegative = c == '-';
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+        if (i == p.size) return std::nullopt;
+        int64_t exponent = 0;
+        for (; i < p.size; ++i) {
+            if (!isDigit(p.text[i])) return std::nullopt;
+            if (exponent < 100000) exponent = exponent * 10 + (p.text[i] - '0');
+        }
+        scale += exponentNegative ? -exponent : exponent;
+    }
+
+    if (!anyNonZero) return negative ? -0.0f : 0.0f;
+
+    number[length++] = 'e';
+    if (scale < 0) number[length++] = '-';
+    char exponent[24];
+    size_t digits = 0;
+    for (uint64_t magnitude = scale < 0 ? -static_cast<uint64_t>(scale) : static_cast<uint64_t>(scale);
+         digits == 0 || magnitude != 0; magnitude /= 10) {
+        exponent[digits++] = static_cast<char>('0' + magnitude % 10);
+    }
+    while (digits > 0) number[length++] = exponent[--digits];
+    number[length] = '\0';
+    const float value = std::strtof(number, nullptr);
+    if (std::isinf(value)) return std::nullopt;
+    return value;
+}
+
+char readCharField(std::string_view field) { return field.empty() ? ' ' : field.front(); }
+
+}  // namespace vantrosk

@@ -1,0 +1,75 @@
+// VNTMEN's items and where each unit lives: its arithmetic in arith/duct and
+// its screens in screens/duct, under the same file name.
+#include "program/duct_menu.h"
+
+#include "program/unbuilt.h"
+
+namespace vantrosk {
+namespace {
+
+constexpr std::string_view kNotes[] = {
+    "Notes: Avoid use as a convenience when better loss coefficient information is ",
+    "         available. Use with caution for piping.",
+    "       Obtain Co for branches, dampers, grilles, difusers, coils, etc. ",
+    "         from appropriate sources.",
+    "       Symbol \"@\" used to mean approximately.",
+    "       Subscripts 1 & 2 define dimensions and coefficients with reference ",
+    "         to the smaller and to the larger areas respectively.",
+    "       Enter real data values with decimal point; integer values without.",
+    "       Enter zero data values as small numbers, e.g., 0.000001.",
+};
+
+constexpr std::string_view kOutputNotes[] = {
+    "Output notes:",
+    "  Hyd= hydraulic diameter (4a/p), inches",
+    "    a= area, square inches",
+    "   Re= Reynolds' number",
+    "    e= absolute roughness, feet",
+    "  e/D= relative roughness",
+    "   fT= fully turbulent (Darcy) friction factor (Re > 1,000,000 when fT @ 0.02)",
+    "   Co= fully turbulent loss coefficient",
+    "  L/D= equivalent length, (Hyd) diameters",
+    "Eqv.L= equivalent length, feet",
+    "   CR= curve ratio (ASHRAE) for splitters",
+};
+
+const FamilyMenu kDuctworkMenu{
+    .panelName = "VNTMEN  ",
+    .title = "VNTMEN: Loss coefficient estimates, Co, for ductwork in fully-turbulent flow.",
+    .notes = kNotes,
+    .outputNotes = kOutputNotes,
+    .page1Heading = "Ductwork subprograms: ",
+    .returnLine = "  ( 0)          Return to TRAVENOPLEX panel",
+    .page2FirstControl = '+',
+    .rows = {{
+        {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", notBuiltYet},
+        {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", notBuiltYet},
+        {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", notBuiltYet},
+        {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", notBuiltYet},
+        {"DAMPRS", "  ( 5) DAMPRS   Parallel/opposed blades, or butterfly (wide open)", notBuiltYet},
+        {"CHKDMP", "  ( 6)   CHKDMP Check dampers, multiblade", notBuiltYet},
+        {"CNTRAC", "  ( 7) CNTRAC   Sudden and gradual contractions", notBuiltYet},
+        {"EXPNSN", "  ( 8)   EXPNSN Sudden and gradual expansions", notBuiltYet},
+        {"EQAREA", "  ( 9)   EQAREA Equal-area transformations", notBuiltYet},
+        {"DCTENT", "  (10) DCTENT   Duct entrances; projecting, flush (sharp-edged or rounded)", notBuiltYet},
+        {"DCTXIT", "  (11)   DCTXIT Duct exits; projecting, flush (sharp-edged or rounded)", notBuiltYet},
+        {"ORFENT", "  (12) ORFENT   Orifices at duct entrance", notBuiltYet},
+        {"ORFRUN", "  (13)   ORFRUN Orifices in duct run", notBuiltYet},
+        {"ORFXIT", "  (14)   ORFXIT Orifices at duct exit", notBuiltYet},
+        {"BARDCT", "  (15) BARDCT   Rectangular bars across duct", notBuiltYet},
+        {"CYLDCT", "  (16)   CYLDCT Cylinders across duct", notBuiltYet},
+        {"STRDCT", "  (17)   STRDCT Streamlined struts across duct", notBuiltYet},
+        {"SCREEN", "  (18) SCREEN   Round-wire screens in duct", notBuiltYet},
+        {"PRFPLT", "  (19)   PRFPLT Perforated plates in duct (sharp-edged)", notBuiltYet},
+        {"TEES90", "  (20) TEES90   90-degree tees; through run and branch (allowances for)", notBuiltYet},
+        {"WYES45", "  (21) WYES45   45-degree wyes: through run and branch (allowances for)", notBuiltYet},
+    }},
+};
+
+}  // namespace
+
+const FamilyMenu& ductworkMenu() { return kDuctworkMenu; }
+
+void VNTMEN(Session& session) { runFamilyMenu(session, kDuctworkMenu); }
+
+}  // namespace vantrosk

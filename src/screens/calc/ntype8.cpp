@@ -1,0 +1,54 @@
+#include "screens/calc/ntype8.h"
+
+#include <algorithm>
+
+#include "arith/calc/trial.h"
+#include "console/subprogram_cycle.h"
+#include "screens/calc/calc_state.h"
+#include "screens/core/dimension_input.h"
+#include "screens/core/report_screens.h"
+#include "screens/core/result_lines.h"
+
+namespace vantrosk {
+
+void NTYPE8(Console& con, CalculatorState& state, int32_t& nav) {
+    NTYPE8State& s = state.ntype8;
+    subprogramCycle(
+        con, nav,
+        [&] {
+            con.titleHead("NTYPE8").put("Constants C1 or C2 for TRAVENOPLEX Node Type 8");
+            con.rec(' ').put("                Pressure drop = C1 (Flow /C2)**Exp");
+        },
+        [&] {
+            s.q = std::max(con.askValue({"Enter the flow, q: "}, s.q), kNone);
+            s.dp = std::max(con.askValue({"Enter the pressure drop, dp: "}, s.dp), kNone);
+            s.x = std::clamp(con.askValue({"Enter an exponent, x: "}, s.x), 0.2f, 5.0f);
+            TrialCase trial;
+            do {
+                s.trialFlow = std::max(con.askValue({"Enter any trial flow (or 0.000001): "}, s.trialFlow), kNone);
+                s.trialDp = std::max(con.askValue({"Enter any trial pressure drop (or 0.000001): "}, s.trialDp), kNone);
+                if (!con.confirmed()) return;
+                trial = trialCase(s.trialFlow, s.trialDp);
+            } while (trial == TrialCase::Both);
+
+            const NodeConstants c = nodeConstants(s.q, s.dp, s.x);
+            if (trial != TrialCase::None) s.trial = nodeTrial(c.C1, s.x, s.trialFlow, s.trialDp);
+
+            con.resultHead().put("Constants C1 or C2 for TRAVENOPLEX Node Type 8;");
+            con.rec(' ').put("  Flow Function node:");
+            con.rec(' ').put("  (If C1 is the constant used then set C2 = 1;");
+            con.rec(' ').put("   If C2 is the constant used then set C1 = 1)");
+            con.rec(' ');
+            con.rec(' ').put("   Dp= ").F(s.dp, 13, 6).put(" Flow= ").F(s.q, 13, 6).put("   Exp= ").F(s.x, 13, 6);
+            con.rec(' ').put("   C1= ").E(c.C1, 15, 4).put(" pressure units   dP= C1(Flow/1.0)**Exp");
+            con.rec(' ').put("   C2= ").F(c.C2, 13, 6).put("   flow units       dP= 1.0(Flow/C2)**Exp");
+            con.rec(' ');
+            con.rec(' ').put(" Trial values, calculated using C1 or C2");
+            con.rec(' ').put("   (Repeat a set of values to review a function or system characteristic):");
+            con.rec(' ').put(" Flow= ").F(s.trial.flow, 13, 6);
+            con.rec(' ').put("   Dp= ").F(s.trial.dp, 13, 6).put(Colour::Yellow);
+            con.pause();
+        });
+}
+
+}  // namespace vantrosk

@@ -1,0 +1,21 @@
+// ZPRESS screens: density and a height, or minus a pressure.
+#pragma once
+
+#include <cstdint>
+
+#include "arith/calc/zpress.h"
+#include "console/console.h"
+
+namespace vantrosk {
+
+struct CalculatorState;
+
+struct ZPRESSState {
+    float rho = 0;
+    float entry = 0;  // kept as typed, so a pressure is offered again as negative
+    ElevationPressure result;
+};
+
+void ZPRESS(Console& con, CalculatorState& state, int32_t& nav);
+
+}  // namespace vantrosk
