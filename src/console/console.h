@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iosfwd>
 #include <streambuf>
@@ -41,7 +42,13 @@ public:
 
     // ---- Records -------------------------------------------------------
     Console& rec(char control);
-    Console& put(std::string_view text);
+    // Inline, so that the copy of a short text of known length is a few moves.
+    Console& put(std::string_view text) {
+        if (text.size() > pending_.size() - pendingSize_) return putPastBuffer(text);
+        std::memcpy(pending_.data() + pendingSize_, text.data(), text.size());
+        pendingSize_ += text.size();
+        return *this;
+    }
     Console& put(Colour colour) { return put(colours_.written(colour)); }
     Console& cls() { return put(CLSCOD); }
     Console& F(float value, int w, int d) { return put(editF(field_, value, w, d)); }
@@ -102,6 +109,7 @@ private:
     std::string_view readLine(int w);
     void waitingForInput();
     void drain();
+    Console& putPastBuffer(std::string_view text);
 
     std::streambuf& in_;
     std::streambuf& out_;

@@ -24,20 +24,20 @@ FdOutBuf::FdOutBuf(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buf
 
 FdOutBuf::~FdOutBuf() { drain(); }
 
-bool FdOutBuf::drain() {
-    const char* p = pbase();
-    while (p < pptr()) {
-        const ssize_t n = ::write(fd_, p, static_cast<size_t>(pptr() - p));
+bool FdOutBuf::writeAll(const char* p, const char* end) {
+    while (p < end) {
+        const ssize_t n = ::write(fd_, p, static_cast<size_t>(end - p));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            // The reader has gone; what is left cannot be delivered.
-            setp(buffer_.data(), buffer_.data() + buffer_.size());
-            return false;
-        }
+        if (n <= 0) return false;  // the reader has gone; the rest cannot be delivered
         p += n;
     }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
     return true;
+}
+
+bool FdOutBuf::drain() {
+    const bool written = writeAll(pbase(), pptr());
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return written;
 }
 
 FdOutBuf::int_type FdOutBuf::overflow(int_type c) {
@@ -51,6 +51,10 @@ FdOutBuf::int_type FdOutBuf::overflow(int_type c) {
 
 std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
     std::streamsize done = 0;
+    // A block as large as the buffer goes out as it is, without a copy.
+    if (n >= static_cast<std::streamsize>(buffer_.size()) && drain()) {
+        return writeAll(s, s + n) ? n : 0;
+    }
     while (done < n) {
         if (pptr() == epptr() && !drain()) return done;
         const auto room = static_cast<std::streamsize>(epptr() - pptr());

@@ -31,6 +31,7 @@ protected:
     int sync() override;
 
 private:
+    bool writeAll(const char* p, const char* end);
     bool drain();
     int fd_;
     std::array<char, 1 << 16> buffer_;

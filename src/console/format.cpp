@@ -28,40 +28,53 @@ constexpr uint64_t kPowersOfTen[] = {1,       10,       100,       1000,       1
                                      1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000};
 
 // The value rounded to d decimals, as an integer count of 10^-d, rounding the
-// exact binary value half to even. Fails (for the rare huge value) when the
-// count would not fit 64 bits.
+// exact binary value half to even. With d at most 11 the mantissa times 10^d
+// stays below 2^61, so 64 bits hold every step. Fails (for the rare huge
+// value) when the count would not fit 64 bits.
 bool scaledCount(float value, int d, uint64_t& count) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     const uint32_t biased = (bits >> 23) & 0xFFu;
     const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
     const int exponent = biased == 0 ? -149 : static_cast<int>(biased) - 150;  // value = mantissa × 2^exponent
-    using u128 = unsigned __int128;
-    const u128 scaled = static_cast<u128>(mantissa) * kPowersOfTen[d];
-    u128 n;
+    const uint64_t scaled = mantissa * kPowersOfTen[d];
     if (exponent >= 0) {
-        if (exponent > 40) return false;
-        n = scaled << exponent;
-    } else if (-exponent >= 127) {
-        n = 0;  // far below half of 10^-d
-    } else {
-        const int shift = -exponent;
-        n = scaled >> shift;
-        const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
-        const u128 half = static_cast<u128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+        if (scaled != 0 && exponent > std::countl_zero(scaled)) return false;
+        count = scaled << exponent;
+        return true;
     }
-    if ((n >> 64) != 0) return false;
-    count = static_cast<uint64_t>(n);
+    const int shift = -exponent;
+    if (shift >= 62) {
+        count = 0;  // below half of 10^-d
+        return true;
+    }
+    count = scaled >> shift;
+    const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+    const uint64_t half = uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (count & 1) != 0)) ++count;
     return true;
 }
 
-// Decimal digits of n, written backwards from end; returns the first digit.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Decimal digits of n, at least `minimum` of them with leading zeros, written
+// backwards from end, two at a time; returns the first digit.
 char* digitsBefore(char* end, uint64_t n, int minimum) {
     char* p = end;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0 || end - p < minimum);
+    while (n >= 100) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (n >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * n, 2);
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    while (end - p < minimum) *--p = '0';
     return p;
 }
 
@@ -74,16 +87,15 @@ int fixedText(char* text, size_t size, float value, int d) {
     }
     char digits[32];
     char* end = digits + sizeof digits;
-    char* fraction = digitsBefore(end, count % kPowersOfTen[d], d);
-    char* start = digitsBefore(fraction, count / kPowersOfTen[d], 1);
+    char* start = digitsBefore(end, count, d + 1);
     int n = 0;
     if (std::signbit(value)) text[n++] = '-';
-    const auto integerDigits = static_cast<size_t>(fraction - start);
+    const auto integerDigits = static_cast<size_t>(end - start - d);
     std::memcpy(text + n, start, integerDigits);
     n += static_cast<int>(integerDigits);
     if (d > 0) {
         text[n++] = '.';
-        std::memcpy(text + n, fraction, static_cast<size_t>(d));
+        std::memcpy(text + n, start + integerDigits, static_cast<size_t>(d));
         n += d;
     }
     return n;
