@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -51,9 +52,11 @@ public:
     }
     Console& put(Colour colour) { return put(colours_.written(colour)); }
     Console& cls() { return put(CLSCOD); }
-    Console& F(float value, int w, int d) { return put(editF(field_, value, w, d)); }
-    Console& E(float value, int w, int d) { return put(editE(field_, value, w, d)); }
-    Console& I(int32_t value, int w) { return put(editI(field_, value, w)); }
+    // The edit descriptors fill the first w cells of the field buffer; the
+    // width known here lets the copy be inlined.
+    Console& F(float value, int w, int d) { return putField(editF(field_, value, w, d), w); }
+    Console& E(float value, int w, int d) { return putField(editE(field_, value, w, d), w); }
+    Console& I(int32_t value, int w) { return putField(editI(field_, value, w), w); }
     Console& A(std::string_view text, int n) { return put(editA(field_, text, n)); }
     Console& X(int n);
 
@@ -110,6 +113,10 @@ private:
     void waitingForInput();
     void drain();
     Console& putPastBuffer(std::string_view text);
+    Console& putField([[maybe_unused]] std::string_view field, int w) {
+        assert(field.data() == field_.cells && field.size() == static_cast<size_t>(w));
+        return put({field_.cells, static_cast<size_t>(w)});
+    }
 
     std::streambuf& in_;
     std::streambuf& out_;

@@ -78,27 +78,13 @@ char* digitsBefore(char* end, uint64_t n, int minimum) {
     return p;
 }
 
-// The value in fixed notation with d decimals and a 0 before the point when
-// the integer part is 0; "-" for a negative value, negative zero included.
-int fixedText(char* text, size_t size, float value, int d) {
-    uint64_t count;
-    if (d > 11 || !scaledCount(value, d, count)) {
-        return std::snprintf(text, size, "%.*f", d, static_cast<double>(value));
-    }
-    char digits[32];
-    char* end = digits + sizeof digits;
-    char* start = digitsBefore(end, count, d + 1);
-    int n = 0;
-    if (std::signbit(value)) text[n++] = '-';
-    const auto integerDigits = static_cast<size_t>(end - start - d);
-    std::memcpy(text + n, start, integerDigits);
-    n += static_cast<int>(integerDigits);
-    if (d > 0) {
-        text[n++] = '.';
-        std::memcpy(text + n, start + integerDigits, static_cast<size_t>(d));
-        n += d;
-    }
-    return n;
+// Fw.d by snprintf, for the values whose count of 10^-d would not fit 64 bits.
+std::string_view wideF(FieldBuffer& buf, float value, int w, int d) {
+    // A float has at most 39 integer digits; 80 holds any d that fits a field.
+    char text[80];
+    int n = std::snprintf(text, sizeof text, "%.*f", d, static_cast<double>(value));
+    if (d == 0) text[n++] = '.';
+    return rightAlign(buf, std::string_view(text, static_cast<size_t>(n)), w);
 }
 
 }  // namespace
@@ -106,21 +92,30 @@ int fixedText(char* text, size_t size, float value, int d) {
 std::string_view editF(FieldBuffer& buf, float value, int w, int d) {
     assert(w > 0 && w <= kMaxFieldWidth && d >= 0 && d < w);
     if (!std::isfinite(value)) return asterisks(buf, w);
-    // A float has at most 39 integer digits; 80 holds any d that fits a field.
-    char text[80];
-    int n = fixedText(text, sizeof text, value, d);
-    if (d == 0) text[n++] = '.';
-    std::string_view s(text, static_cast<size_t>(n));
-    if (s.size() > static_cast<size_t>(w)) {
-        // The zero before the decimal point is the first thing to give way.
-        if (s.starts_with("0.")) {
-            s.remove_prefix(1);
-        } else if (s.starts_with("-0.")) {
-            text[1] = '-';
-            s = std::string_view(text + 1, s.size() - 1);
-        }
-    }
-    return rightAlign(buf, s, w);
+    uint64_t count;
+    if (d > 11 || !scaledCount(value, d, count)) return wideF(buf, value, w, d);
+
+    // The digits of the count, at least one before the point, and the field's
+    // parts: a sign for a negative value (negative zero included), the integer
+    // digits, the point and d decimals.
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    const char* integer = digitsBefore(end, count, d + 1);
+    const auto integerDigits = static_cast<int>(end - integer) - d;
+    const bool negative = std::signbit(value);
+    int length = (negative ? 1 : 0) + integerDigits + 1 + d;
+    // The zero before the decimal point is the first thing to give way.
+    const bool dropZero = length > w && integerDigits == 1 && integer[0] == '0';
+    if (dropZero) --length;
+    if (length > w) return asterisks(buf, w);
+
+    char* cell = buf.cells;
+    for (int pad = w - length; pad > 0; --pad) *cell++ = ' ';
+    if (negative) *cell++ = '-';
+    for (const char* p = integer + (dropZero ? 1 : 0); p < end - d; ++p) *cell++ = *p;
+    *cell++ = '.';
+    for (const char* p = end - d; p < end; ++p) *cell++ = *p;
+    return {buf.cells, static_cast<size_t>(w)};
 }
 
 std::string_view editE(FieldBuffer& buf, float value, int w, int d) {
