@@ -3,8 +3,16 @@
 // time. The tees and wyes keep theirs here for both families.
 #pragma once
 
+#include "screens/duct/obstructions.h"
+#include "screens/duct/orifices.h"
+#include "screens/duct/screens.h"
+
 namespace vantrosk {
 
-struct DuctState {};
+struct DuctState {
+    OrificeState orifices;
+    ObstructionState obstructions;
+    ScreenPlateState screens;
+};
 
 }  // namespace vantrosk
