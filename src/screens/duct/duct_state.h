@@ -3,8 +3,16 @@
 // time. The tees and wyes keep theirs here for both families.
 #pragma once
 
+#include "screens/duct/dampers.h"
+#include "screens/duct/entrances_exits.h"
+#include "screens/duct/transitions.h"
+
 namespace vantrosk {
 
-struct DuctState {};
+struct DuctState {
+    DamperState dampers;
+    TransitionState transitions;
+    DuctEndState ductEnds;
+};
 
 }  // namespace vantrosk
