@@ -14,16 +14,15 @@ constexpr float kObstructionChart[8][4] = {
 };
 
 struct Shape {
-    std::string_view unit;
     int32_t column;
     LookupSite site;
 };
 
 // Every shape reports a failed lookup with the bar's message line.
 constexpr Shape kShapes[] = {
-    {"BARDCT", 1, {"BARDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
-    {"CYLDCT", 2, {"CYLDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
-    {"STRDCT", 3, {"STRDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
+    {1, {"BARDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
+    {2, {"CYLDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
+    {3, {"STRDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
 };
 
 }  // namespace
@@ -47,7 +46,7 @@ ObstructionResult obstruction(const ObstructionInputs& in) {
     r.d1 = sqrtf(4.0f * r.a1 * 0.3183101f);
     if (r.d1 < kTiny) r.d1 = kTiny;
     if (!allFinite({r.a2, blocked, r.a1, r.ratio, r.blockage, r.d1})) {
-        r.reports.add(overflowReport(shape.unit));
+        r.reports.add(overflowReport(shape.site.unit));
         return r;
     }
     r.closed = r.a1 <= 0.0f;
@@ -69,7 +68,8 @@ ObstructionResult obstruction(const ObstructionInputs& in) {
     r.length1 = equivalentLength(r.Co1, r.d1, r.at1.fT);
     r.at2 = friction(r.reports, in.e, in.d2);
     r.length2 = equivalentLength(r.Co2, in.d2, r.at2.fT);
-    if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL})) r.reports.add(overflowReport(shape.unit));
+    if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL}))
+        r.reports.add(overflowReport(shape.site.unit));
     return r;
 }
 

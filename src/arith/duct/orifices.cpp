@@ -14,16 +14,15 @@ constexpr float kOrificeChart[11][4] = {
 };
 
 struct Place {
-    std::string_view unit;
     int32_t column;
     LookupSite site;
 };
 
 // Every place reports a failed lookup with the entrance's message line.
 constexpr Place kPlaces[] = {
-    {"ORFENT", 1, {"ORFENT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
-    {"ORFRUN", 2, {"ORFRUN", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
-    {"ORFXIT", 3, {"ORFXIT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {1, {"ORFENT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {2, {"ORFRUN", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {3, {"ORFXIT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
 };
 
 }  // namespace
@@ -33,7 +32,7 @@ OrificeResult orifice(const OrificeInputs& in) {
     OrificeResult r;
     r.passages = twoPassages(r.reports, in.passages);
     if (overflowed(r.passages)) {
-        r.reports.add(overflowReport(place.unit));
+        r.reports.add(overflowReport(place.site.unit));
         return r;
     }
     const float ratio = r.passages.ratios.areaRatio;
@@ -56,7 +55,8 @@ OrificeResult orifice(const OrificeInputs& in) {
     r.length1 = equivalentLength(r.Co1, s1.Hyd, r.at1.fT);
     r.at2 = friction(r.reports, in.e, s2.Hyd);
     r.length2 = equivalentLength(r.Co2, s2.Hyd, r.at2.fT);
-    if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL})) r.reports.add(overflowReport(place.unit));
+    if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL}))
+        r.reports.add(overflowReport(place.site.unit));
     return r;
 }
 
