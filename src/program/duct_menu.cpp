@@ -3,11 +3,17 @@
 //   DAMPRS CHKDMP          dampers         (with duct_section)
 //   CNTRAC EXPNSN EQAREA   transitions     (with duct_section)
 //   DCTENT DCTXIT          entrances_exits (with duct_section)
+//   ORFENT ORFRUN ORFXIT   orifices        (with passages, duct_section)
+//   BARDCT CYLDCT STRDCT   obstructions
+//   SCREEN PRFPLT          screens         (with passages, duct_section)
 #include "program/duct_menu.h"
 
 #include "program/unbuilt.h"
 #include "screens/duct/dampers.h"
 #include "screens/duct/entrances_exits.h"
+#include "screens/duct/obstructions.h"
+#include "screens/duct/orifices.h"
+#include "screens/duct/screens.h"
 #include "screens/duct/transitions.h"
 
 namespace vantrosk {
@@ -59,14 +65,14 @@ const FamilyMenu kDuctworkMenu{
         {"EQAREA", "  ( 9)   EQAREA Equal-area transformations", ductUnit<EQAREA>},
         {"DCTENT", "  (10) DCTENT   Duct entrances; projecting, flush (sharp-edged or rounded)", ductUnit<DCTENT>},
         {"DCTXIT", "  (11)   DCTXIT Duct exits; projecting, flush (sharp-edged or rounded)", ductUnit<DCTXIT>},
-        {"ORFENT", "  (12) ORFENT   Orifices at duct entrance", notBuiltYet},
-        {"ORFRUN", "  (13)   ORFRUN Orifices in duct run", notBuiltYet},
-        {"ORFXIT", "  (14)   ORFXIT Orifices at duct exit", notBuiltYet},
-        {"BARDCT", "  (15) BARDCT   Rectangular bars across duct", notBuiltYet},
-        {"CYLDCT", "  (16)   CYLDCT Cylinders across duct", notBuiltYet},
-        {"STRDCT", "  (17)   STRDCT Streamlined struts across duct", notBuiltYet},
-        {"SCREEN", "  (18) SCREEN   Round-wire screens in duct", notBuiltYet},
-        {"PRFPLT", "  (19)   PRFPLT Perforated plates in duct (sharp-edged)", notBuiltYet},
+        {"ORFENT", "  (12) ORFENT   Orifices at duct entrance", ductUnit<ORFENT>},
+        {"ORFRUN", "  (13)   ORFRUN Orifices in duct run", ductUnit<ORFRUN>},
+        {"ORFXIT", "  (14)   ORFXIT Orifices at duct exit", ductUnit<ORFXIT>},
+        {"BARDCT", "  (15) BARDCT   Rectangular bars across duct", ductUnit<BARDCT>},
+        {"CYLDCT", "  (16)   CYLDCT Cylinders across duct", ductUnit<CYLDCT>},
+        {"STRDCT", "  (17)   STRDCT Streamlined struts across duct", ductUnit<STRDCT>},
+        {"SCREEN", "  (18) SCREEN   Round-wire screens in duct", ductUnit<SCREEN>},
+        {"PRFPLT", "  (19)   PRFPLT Perforated plates in duct (sharp-edged)", ductUnit<PRFPLT>},
         {"TEES90", "  (20) TEES90   90-degree tees; through run and branch (allowances for)", notBuiltYet},
         {"WYES45", "  (21) WYES45   45-degree wyes: through run and branch (allowances for)", notBuiltYet},
     }},

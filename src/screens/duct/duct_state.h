@@ -5,6 +5,9 @@
 
 #include "screens/duct/dampers.h"
 #include "screens/duct/entrances_exits.h"
+#include "screens/duct/obstructions.h"
+#include "screens/duct/orifices.h"
+#include "screens/duct/screens.h"
 #include "screens/duct/transitions.h"
 
 namespace vantrosk {
@@ -13,6 +16,9 @@ struct DuctState {
     DamperState dampers;
     TransitionState transitions;
     DuctEndState ductEnds;
+    OrificeState orifices;
+    ObstructionState obstructions;
+    ScreenPlateState screens;
 };
 
 }  // namespace vantrosk
