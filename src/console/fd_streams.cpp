@@ -44,6 +44,14 @@ FdOutBuf::FdOutBuf(int fd, std::string_view name) : fd_(fd), name_(name) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
+FdOutBuf::~FdOutBuf() {
+    try {
+        drain();
+    } catch (const StreamError&) {
+        // Too late to be told; see the note in the header.
+    }
+}
+
 void FdOutBuf::drain() {
     const char* p = pbase();
     while (p < pptr()) {

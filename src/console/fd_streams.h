@@ -4,8 +4,9 @@
 //
 // A descriptor that is not ready (non-blocking, EAGAIN) is waited for; a read
 // that returns nothing is the end of input; any other failure throws a
-// StreamError at once. Nothing is written when an output buffer is
-// destroyed: its owner flushes it, and sees a failure then.
+// StreamError at once. An output buffer writes what is left when it is
+// destroyed, but a failure can no longer be told then: an owner that must
+// know flushes first, as the console does at the end of a run.
 #pragma once
 
 #include <array>
@@ -16,8 +17,8 @@ namespace vantrosk {
 
 class FdInBuf : public std::streambuf {
 public:
-    // name says which stream this is in an error message: "standard input".
-    FdInBuf(int fd, std::string_view name) : fd_(fd), name_(name) {}
+    // name says which stream this is in an error message.
+    explicit FdInBuf(int fd, std::string_view name = "standard input") : fd_(fd), name_(name) {}
 
 protected:
     int_type underflow() override;
@@ -30,7 +31,8 @@ private:
 
 class FdOutBuf : public std::streambuf {
 public:
-    FdOutBuf(int fd, std::string_view name);
+    explicit FdOutBuf(int fd, std::string_view name = "standard output");
+    ~FdOutBuf() override;
 
 protected:
     int_type overflow(int_type c) override;
