@@ -1,8 +1,10 @@
 // VNTMEN's items and where each unit lives: its arithmetic in arith/duct and
 // its screens in screens/duct, under the same file name.
+//   TEES90 WYES45          tees_wyes (shared with piping)
 #include "program/duct_menu.h"
 
 #include "program/unbuilt.h"
+#include "screens/duct/tees_wyes.h"
 
 namespace vantrosk {
 namespace {
@@ -61,8 +63,10 @@ const FamilyMenu kDuctworkMenu{
         {"STRDCT", "  (17)   STRDCT Streamlined struts across duct", notBuiltYet},
         {"SCREEN", "  (18) SCREEN   Round-wire screens in duct", notBuiltYet},
         {"PRFPLT", "  (19)   PRFPLT Perforated plates in duct (sharp-edged)", notBuiltYet},
-        {"TEES90", "  (20) TEES90   90-degree tees; through run and branch (allowances for)", notBuiltYet},
-        {"WYES45", "  (21) WYES45   45-degree wyes: through run and branch (allowances for)", notBuiltYet},
+        {"TEES90", "  (20) TEES90   90-degree tees; through run and branch (allowances for)",
+         familyUnit<TEES90, Family::Ductwork>},
+        {"WYES45", "  (21) WYES45   45-degree wyes: through run and branch (allowances for)",
+         familyUnit<WYES45, Family::Ductwork>},
     }},
 };
 

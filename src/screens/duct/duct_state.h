@@ -3,8 +3,13 @@
 // time. The tees and wyes keep theirs here for both families.
 #pragma once
 
+#include "screens/duct/tees_wyes.h"
+
 namespace vantrosk {
 
-struct DuctState {};
+struct DuctState {
+    JunctionState tees90;
+    JunctionState wyes45;
+};
 
 }  // namespace vantrosk
