@@ -49,9 +49,9 @@ struct Passage {
 template <class Flow>
 struct JunctionInputs {
     Flow flow = Flow::Undefined;
-    Passage branch;  // the smaller passage, or the one passage of a flow through the trunk
-    Passage trunk;   // the larger passage; not read for one passage
-    float e = 0;     // ft, absolute roughness
+    Passage branch = {};  // the smaller passage, or the one passage of a flow through the trunk
+    Passage trunk = {};   // the larger passage; not read for one passage
+    float e = 0;          // ft, absolute roughness
 };
 
 struct JunctionResult {

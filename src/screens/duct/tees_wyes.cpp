@@ -78,8 +78,7 @@ void title(Console& con, const Entry& entry) {
 // A circular passage has no width: it is handed on, and shown, as 0.
 template <class Flow>
 JunctionInputs<Flow> askPassages(Console& con, DimensionRecord& dims, Flow flow, bool circular) {
-    JunctionInputs<Flow> in;
-    in.flow = flow;
+    JunctionInputs<Flow> in{.flow = flow};
     if (onePassage(flow)) {
         float oneSize = kOneSize;
         if (circular) {
