@@ -23,16 +23,21 @@ constexpr LookupSite kPipeBendMitreSite{"PIPBND", "Alpha", ", ", "L/D", 7, 3, "I
 
 constexpr float kMitreUpTo = 0.5f;  // r/d below this is a mitre bend
 
+struct ChartLD {
+    float LD = 0;
+    bool found = false;  // false when the lookup failed
+};
+
 // The chart's L/D at x; a failed lookup is reported at its site and leaves
 // what LGRNG returned.
 template <int32_t Rows>
-float chartLD(Reports& reports, const LookupSite& site, const float (&chart)[Rows][2], float x, Subsw& subsw) {
+ChartLD chartLD(Reports& reports, const LookupSite& site, const float (&chart)[Rows][2], float x) {
     Lookup y;
-    subsw = LGRNG(chartOf(chart), x, y);
+    const Subsw subsw = LGRNG(chartOf(chart), x, y);
     if (subsw != Subsw::Ok) {
         reports.add({.kind = Report::Kind::LookupFailure, .site = &site, .x = x, .result = y.value[1], .subsw = subsw});
     }
-    return y.value[1];
+    return {y.value[1], subsw == Subsw::Ok};
 }
 
 }  // namespace
@@ -54,8 +59,7 @@ MitreBendResult mitreBend(const MitreBendInputs& in) {
     MitreBendResult r;
     r.a = circleArea(in.d);
     r.at = friction(r.reports, in.e, in.d);
-    Subsw subsw;
-    r.LD = chartLD(r.reports, kMitreSite, kMitreChart, in.alpha, subsw);
+    r.LD = chartLD(r.reports, kMitreSite, kMitreChart, in.alpha).LD;
     r.Kt = r.LD * r.at.fT;
     r.EqvL = equivalentFeet(r.Kt, in.d, r.at.fT);
     if (!allFinite({r.a, r.at.eD, r.Kt, r.EqvL})) r.reports.add(overflowReport("MITBND"));
@@ -70,19 +74,21 @@ PipeBendResult pipeBend(const PipeBendInputs& in) {
     const float fT = r.at.fT;
     r.rd = in.r / d;
     r.kind = r.rd <= kMitreUpTo ? BendKind::Mitre : BendKind::Pipe;
-    Subsw subsw;
     if (r.rd < kMitreUpTo) {
         // Below the pipe-bend chart the bend is a mitre bend of at most 90
         // degrees, which its own chart gives whole.
-        r.LD = chartLD(r.reports, kPipeBendMitreSite, kMitreChart, in.alpha, subsw);
+        const ChartLD mitre = chartLD(r.reports, kPipeBendMitreSite, kMitreChart, in.alpha);
+        r.computed = mitre.found;
+        r.LD = mitre.LD;
         r.Kt = r.LD * fT;
     } else {
-        const float K90 = fT * chartLD(r.reports, kPipeBendSite, kPipeBendChart, r.rd, subsw);
+        const ChartLD bend90 = chartLD(r.reports, kPipeBendSite, kPipeBendChart, r.rd);
+        r.computed = bend90.found;
+        const float K90 = fT * bend90.LD;
         const float n = in.alpha / 90.0f;
         r.Kt = n == 1.0f ? K90 : (n - 1.0f) * (0.5f * K90 + 0.7853975f * fT * r.rd) + K90;
         r.LD = r.Kt / fT;
     }
-    r.computed = subsw == Subsw::Ok;
     if (r.computed) {
         r.EqvL = equivalentFeet(r.Kt, d, fT);
     } else {
