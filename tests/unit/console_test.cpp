@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/console_fixture.h"
+
 namespace vantrosk {
 namespace {
 
@@ -37,19 +39,7 @@ const std::string kConfirmationPrompt =
 
 const std::string kPauseLine = "Press Enter to Continue.";
 
-// A console over string streams, fed with the given answer lines.
-struct Dialogue {
-    explicit Dialogue(std::string answers) : in(std::move(answers)) {}
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    Console con{in, out, err};
-    // Everything written so far, as the console would show it.
-    std::string shown() {
-        con.flush();
-        return out.str();
-    }
-};
+using Dialogue = testing_support::ScriptedConsole;
 
 // ---- Records ---------------------------------------------------------------
 

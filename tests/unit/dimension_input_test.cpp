@@ -7,21 +7,12 @@
 
 #include "arith/core/area_ratios.h"
 #include "screens/core/report_screens.h"
+#include "support/console_fixture.h"
 
 namespace vantrosk {
 namespace {
 
-// A console over scripted answers, for the input units.
-struct Scripted {
-    explicit Scripted(const std::string& answers) : in(answers), con(in, out, err) {}
-    std::string shown() {
-        con.flush();
-        return out.str();
-    }
-    std::istringstream in;
-    std::ostringstream out, err;
-    Console con;
-};
+using Scripted = testing_support::ScriptedConsole;
 
 // The value prompt as the console writes it: cyan text, current value, white.
 std::string prompt(std::initializer_list<std::string> lines, const std::string& current) {

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 #include "arith/core/relations.h"
-#include "console/console.h"
 #include "printed.h"
 #include "screens/core/report_screens.h"
+#include "support/console_fixture.h"
 
 namespace vantrosk {
 namespace {
@@ -59,18 +58,15 @@ TEST(Ffturb, ReportsShowTheFloorLineAndTheErrorReport) {
     Reports reports;
     FFTURB(reports, 0.0f);
     FFTURB(reports, 2.0f);
-    std::istringstream in("\n");
-    std::ostringstream out, err;
-    Console con(in, out, err);
-    showReports(con, reports);
-    con.flush();
-    EXPECT_EQ(out.str(),
+    testing_support::ScriptedConsole s("\n");
+    showReports(s.con, reports);
+    EXPECT_EQ(s.shown(),
               "\n           1"
               "\n\x1b[31m   "
               "\nIn FFTURB: Error returned from LGRNG."
               "\n           Log10 RR=     0.30103 , Log10 fT=     0.00000 SUBSW= 3.\x1b[33m   "
               "\n\nPress Enter to Continue.");
-    EXPECT_EQ(err.str(), "\nIn FFTURB at 0011.");
+    EXPECT_EQ(s.err.str(), "\nIn FFTURB at 0011.");
 }
 
 TEST(ResultRelations, TurnACoefficientIntoEquivalentLengths) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/console_fixture.h"
+
 namespace vantrosk {
 namespace {
 
@@ -73,18 +75,13 @@ std::vector<ScreenLine> screenLines(const std::string& output) {
 }
 
 // The panel shown once on a console with colours on or off.
-struct PanelRun {
-    PanelRun(bool coloursOn, const std::string& name, const std::string& answers = "\n") : in(answers) {
+struct PanelRun : testing_support::ScriptedConsole {
+    PanelRun(bool coloursOn, const std::string& name, const std::string& answers = "\n") : ScriptedConsole(answers) {
         if (!coloursOn) con.colours().blank();
         ADPANL(con, name);
-        con.flush();
-        output = out.str();
+        output = shown();
         lines = screenLines(output);
     }
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    Console con{in, out, err};
     std::string output;
     std::vector<ScreenLine> lines;
 };
