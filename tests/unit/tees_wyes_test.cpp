@@ -19,7 +19,15 @@ std::vector<Report::Kind> kinds(const Reports& reports) {
     return k;
 }
 
-constexpr Passage circle(float d) { return {d, 0.0f}; }
+// Circular passages 1 and 2.
+constexpr PassageDimensions circular(float d1, float d2 = 0.0f) {
+    return {.section = CrossSection::Circular, .d1 = d1, .d2 = d2};
+}
+
+// Rectangular (or mixed) passages, each circular by a width of 0.000001.
+constexpr PassageDimensions rectangular(float d1, float w1, float d2 = 0.0f, float w2 = 0.0f) {
+    return {.section = CrossSection::Rectangular, .d1 = d1, .w1 = w1, .d2 = d2, .w2 = w2};
+}
 
 TEST(TeeWye, FlowCaseFromTheAnswer) {
     EXPECT_EQ(flowCase<TeeFlow>(1), TeeFlow::ThroughTrunk);
@@ -44,24 +52,31 @@ TEST(TeeWye, OnePassage) {
         const char *a, *Hyd, *K, *eD;
     };
     const std::vector<Case> cases = {
-        {"tee through the trunk, d = 4", teeWye({.flow = TeeFlow::ThroughTrunk, .branch = circle(4.0f), .e = 0.00015f}),
-         "    12.566360", "     4.000000", "     0.100000", "     0.000450"},
-        {"rectangle 10 by 20", teeWye({.flow = TeeFlow::ThroughTrunk, .branch = {10.0f, 20.0f}, .e = 0.00015f}),
-         "   200.000000", "    13.333333", "     0.100000", "     0.000135"},
+        {"tee through the trunk, d = 4",
+         teeWye({.flow = TeeFlow::ThroughTrunk, .passages = circular(4.0f), .e = 0.00015f}), "    12.566360",
+         "     4.000000", "     0.100000", "     0.000450"},
+        {"rectangle 10 by 20",
+         teeWye({.flow = TeeFlow::ThroughTrunk, .passages = rectangular(10.0f, 20.0f), .e = 0.00015f}), "   200.000000",
+         "    13.333333", "     0.100000", "     0.000135"},
         {"a width of 0.000001 is a circle",
-         teeWye({.flow = TeeFlow::ThroughTrunk, .branch = {10.0f, kTiny}, .e = 0.00015f}), "    78.539749",
+         teeWye({.flow = TeeFlow::ThroughTrunk, .passages = rectangular(10.0f, kTiny), .e = 0.00015f}), "    78.539749",
          "    10.000000", "     0.100000", "     0.000180"},
-        {"wye, the easy way", teeWye({.flow = WyeFlow::ThroughTrunkEasy, .branch = circle(4.0f), .e = 0.00015f}),
+        {"a circular choice reads no width, stale or not",
+         teeWye({.flow = TeeFlow::ThroughTrunk,
+                 .passages = {.section = CrossSection::Circular, .d1 = 4.0f, .w1 = 20.0f},
+                 .e = 0.00015f}),
+         "    12.566360", "     4.000000", "     0.100000", "     0.000450"},
+        {"wye, the easy way", teeWye({.flow = WyeFlow::ThroughTrunkEasy, .passages = circular(4.0f), .e = 0.00015f}),
          "    12.566360", "     4.000000", "     0.050000", "     0.000450"},
-        {"wye, the hard way", teeWye({.flow = WyeFlow::ThroughTrunkHard, .branch = circle(4.0f), .e = 0.00015f}),
+        {"wye, the hard way", teeWye({.flow = WyeFlow::ThroughTrunkHard, .passages = circular(4.0f), .e = 0.00015f}),
          "    12.566360", "     4.000000", "     0.150000", "     0.000450"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.r.referredToA2) << c.name;
-        EXPECT_EQ(f13_6(c.r.a1), c.a) << c.name;
-        EXPECT_EQ(c.r.a2, c.r.a1) << c.name;
-        EXPECT_EQ(f13_6(c.r.Hyd1), c.Hyd) << c.name;
-        EXPECT_EQ(c.r.Hyd2, c.r.Hyd1) << c.name;
+        EXPECT_EQ(f13_6(c.r.sections.smaller.a), c.a) << c.name;
+        EXPECT_EQ(c.r.sections.larger.a, c.r.sections.smaller.a) << c.name;
+        EXPECT_EQ(f13_6(c.r.sections.smaller.Hyd), c.Hyd) << c.name;
+        EXPECT_EQ(c.r.sections.larger.Hyd, c.r.sections.smaller.Hyd) << c.name;
         EXPECT_EQ(f13_6(c.r.K1), c.K) << c.name;
         EXPECT_EQ(f13_6(c.r.at1.eD), c.eD) << c.name;
         EXPECT_EQ(f13_6(c.r.length1.LD), f13_6(c.r.K1 / c.r.at1.fT)) << c.name;
@@ -75,38 +90,31 @@ TEST(TeeWye, TwoPassages) {
         JunctionResult r;
         const char *ratio, *K1, *K2;
     };
-    const Passage two = circle(2.0f), four = circle(4.0f);
+    const PassageDimensions twoFour = circular(2.0f, 4.0f), fourFour = circular(4.0f, 4.0f);
     const std::vector<Case> cases = {
-        {"tee out through the branch, d1 = d2",
-         teeWye({.flow = TeeFlow::OutThroughBranch, .branch = four, .trunk = four}), "     1.000000", "     1.500000",
-         "     1.500000"},
-        {"tee out through the branch, d1 = 2, d2 = 4",
-         teeWye({.flow = TeeFlow::OutThroughBranch, .branch = two, .trunk = four}), "     0.250000", "     0.093750",
-         "     1.500000"},
-        {"tee in through the branch, d1 = 2, d2 = 4",
-         teeWye({.flow = TeeFlow::InThroughBranch, .branch = two, .trunk = four}), "     0.250000", "     1.500000",
-         "    24.000000"},
-        {"tee, undefined: as in through the branch", teeWye({.flow = TeeFlow::Undefined, .branch = two, .trunk = four}),
+        {"tee out through the branch, d1 = d2", teeWye({.flow = TeeFlow::OutThroughBranch, .passages = fourFour}),
+         "     1.000000", "     1.500000", "     1.500000"},
+        {"tee out through the branch, d1 = 2, d2 = 4", teeWye({.flow = TeeFlow::OutThroughBranch, .passages = twoFour}),
+         "     0.250000", "     0.093750", "     1.500000"},
+        {"tee in through the branch, d1 = 2, d2 = 4", teeWye({.flow = TeeFlow::InThroughBranch, .passages = twoFour}),
          "     0.250000", "     1.500000", "    24.000000"},
-        {"wye out through the branch, easy",
-         teeWye({.flow = WyeFlow::OutThroughBranchEasy, .branch = two, .trunk = four}), "     0.250000",
-         "     0.062500", "     1.000000"},
-        {"wye in through the branch, easy",
-         teeWye({.flow = WyeFlow::InThroughBranchEasy, .branch = two, .trunk = four}), "     0.250000", "     0.500000",
-         "     8.000000"},
+        {"tee, undefined: as in through the branch", teeWye({.flow = TeeFlow::Undefined, .passages = twoFour}),
+         "     0.250000", "     1.500000", "    24.000000"},
+        {"wye out through the branch, easy", teeWye({.flow = WyeFlow::OutThroughBranchEasy, .passages = twoFour}),
+         "     0.250000", "     0.062500", "     1.000000"},
+        {"wye in through the branch, easy", teeWye({.flow = WyeFlow::InThroughBranchEasy, .passages = twoFour}),
+         "     0.250000", "     0.500000", "     8.000000"},
         {"wye out through the branch, hard, d1 = d2",
-         teeWye({.flow = WyeFlow::OutThroughBranchHard, .branch = four, .trunk = four}), "     1.000000",
-         "     3.000000", "     3.000000"},
-        {"wye in through the branch, hard",
-         teeWye({.flow = WyeFlow::InThroughBranchHard, .branch = two, .trunk = four}), "     0.250000", "     3.000000",
-         "    48.000000"},
-        {"wye, undefined: as in through the branch, hard",
-         teeWye({.flow = WyeFlow::Undefined, .branch = two, .trunk = four}), "     0.250000", "     3.000000",
-         "    48.000000"},
+         teeWye({.flow = WyeFlow::OutThroughBranchHard, .passages = fourFour}), "     1.000000", "     3.000000",
+         "     3.000000"},
+        {"wye in through the branch, hard", teeWye({.flow = WyeFlow::InThroughBranchHard, .passages = twoFour}),
+         "     0.250000", "     3.000000", "    48.000000"},
+        {"wye, undefined: as in through the branch, hard", teeWye({.flow = WyeFlow::Undefined, .passages = twoFour}),
+         "     0.250000", "     3.000000", "    48.000000"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.r.referredToA2) << c.name;
-        EXPECT_EQ(f13_6(c.r.ratios.areaRatio), c.ratio) << c.name;
+        EXPECT_EQ(f13_6(c.r.sections.ratios.areaRatio), c.ratio) << c.name;
         EXPECT_EQ(f13_6(c.r.K1), c.K1) << c.name;
         EXPECT_EQ(f13_6(c.r.K2), c.K2) << c.name;
         EXPECT_EQ(f13_6(c.r.length2.LD), f13_6(c.r.K2 / c.r.at2.fT)) << c.name;
@@ -116,30 +124,29 @@ TEST(TeeWye, TwoPassages) {
 TEST(TeeWye, MixedPassages) {
     // A circular branch of 4 in on a 6 by 8 in trunk.
     const JunctionResult r =
-        teeWye({.flow = TeeFlow::InThroughBranch, .branch = {4.0f, kTiny}, .trunk = {6.0f, 8.0f}, .e = 0.00015f});
-    EXPECT_EQ(f13_6(r.a1), "    12.566360");
-    EXPECT_EQ(f13_6(r.Hyd1), "     4.000000");
-    EXPECT_EQ(f13_6(r.a2), "    48.000000");
-    EXPECT_EQ(f13_6(r.Hyd2), "     6.857143");
-    EXPECT_EQ(f13_6(r.ratios.areaRatio), "     0.261799");
-    EXPECT_EQ(f13_6(r.ratios.diameterRatio), "     0.511663");
+        teeWye({.flow = TeeFlow::InThroughBranch, .passages = rectangular(4.0f, kTiny, 6.0f, 8.0f), .e = 0.00015f});
+    EXPECT_EQ(f13_6(r.sections.smaller.a), "    12.566360");
+    EXPECT_EQ(f13_6(r.sections.smaller.Hyd), "     4.000000");
+    EXPECT_EQ(f13_6(r.sections.larger.a), "    48.000000");
+    EXPECT_EQ(f13_6(r.sections.larger.Hyd), "     6.857143");
+    EXPECT_EQ(f13_6(r.sections.ratios.areaRatio), "     0.261799");
+    EXPECT_EQ(f13_6(r.sections.ratios.diameterRatio), "     0.511663");
     EXPECT_EQ(f13_6(r.at2.eD), "     0.000263");
     EXPECT_TRUE(r.reports.empty());
 }
 
 TEST(TeeWye, BranchLargerThanTrunkIsReportedFirst) {
-    const JunctionResult r =
-        teeWye({.flow = TeeFlow::InThroughBranch, .branch = circle(4.0f), .trunk = circle(2.0f), .e = 1.0e-9f});
+    const JunctionResult r = teeWye({.flow = TeeFlow::InThroughBranch, .passages = circular(4.0f, 2.0f), .e = 1.0e-9f});
     EXPECT_EQ(kinds(r.reports), (std::vector<Report::Kind>{Report::Kind::RatioAboveOne, Report::Kind::RoughnessFloor,
                                                            Report::Kind::RoughnessFloor}));
-    EXPECT_EQ(f13_6(r.ratios.areaRatio), "     4.000000");
+    EXPECT_EQ(f13_6(r.sections.ratios.areaRatio), "     4.000000");
     EXPECT_EQ(f13_6(r.K2), "     0.093750");  // computed on with that ratio
 }
 
 TEST(TeeWye, EquivalentLengthsAreLimited) {
     // a1/a2 = 1.0E-06: K2 = 1.5E+12.
     const JunctionResult r =
-        teeWye({.flow = TeeFlow::InThroughBranch, .branch = circle(0.01f), .trunk = circle(10.0f), .e = 0.00015f});
+        teeWye({.flow = TeeFlow::InThroughBranch, .passages = circular(0.01f, 10.0f), .e = 0.00015f});
     EXPECT_FALSE(r.reports.overflowed());
     EXPECT_EQ(f13_6(r.length2.LD), "999999.000000");
     EXPECT_EQ(f13_6(r.length2.EqvL), "999999.000000");
@@ -151,13 +158,12 @@ TEST(TeeWye, OverflowIsReported) {
         JunctionResult r;
     };
     const std::vector<Case> cases = {
-        {"a huge diameter", teeWye({.flow = TeeFlow::ThroughTrunk, .branch = circle(1.1e19f), .e = 0.00015f})},
+        {"a huge diameter", teeWye({.flow = TeeFlow::ThroughTrunk, .passages = circular(1.1e19f), .e = 0.00015f})},
         {"a huge rectangle", teeWye({.flow = WyeFlow::OutThroughBranchEasy,
-                                     .branch = circle(1.0f),
-                                     .trunk = {1.0e20f, 1.0e20f},
+                                     .passages = rectangular(1.0f, kTiny, 1.0e20f, 1.0e20f),
                                      .e = 0.00015f})},
         {"an area ratio that vanishes: K2 = 1.5 / 0",
-         teeWye({.flow = TeeFlow::InThroughBranch, .branch = circle(kTiny), .trunk = circle(1.0e6f), .e = 0.00015f})},
+         teeWye({.flow = TeeFlow::InThroughBranch, .passages = circular(kTiny, 1.0e6f), .e = 0.00015f})},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.r.reports.overflowed()) << c.name;
 }

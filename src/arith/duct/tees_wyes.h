@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "arith/core/area_ratios.h"
 #include "arith/core/relations.h"
 #include "arith/core/reports.h"
+#include "arith/duct/passages.h"
 
 namespace vantrosk {
 
@@ -40,26 +40,19 @@ Flow flowCase(int32_t answer) {
 bool onePassage(TeeFlow flow);
 bool onePassage(WyeFlow flow);
 
-// A passage: a diameter, or the depth and width of a rectangle.
-struct Passage {
-    float d = 0;  // in, diameter or depth
-    float w = 0;  // in, width; 0.000001 or less marks a circular passage
-};
-
 template <class Flow>
 struct JunctionInputs {
     Flow flow = Flow::Undefined;
-    Passage branch = {};  // the smaller passage, or the one passage of a flow through the trunk
-    Passage trunk = {};   // the larger passage; not read for one passage
-    float e = 0;          // ft, absolute roughness
+    // The branch is passage 1, the trunk passage 2; the one passage of a flow
+    // through the trunk is passage 1, and passage 2 is not read.
+    PassageDimensions passages = {};
+    float e = 0;  // ft, absolute roughness
 };
 
 struct JunctionResult {
-    // With one passage, a2 and Hyd2 repeat a1 and Hyd1 and nothing is
-    // referred to a2.
-    float a1 = 0, a2 = 0;      // in2
-    float Hyd1 = 0, Hyd2 = 0;  // in, hydraulic diameters
-    AreaRatios ratios;         // two passages only
+    // With one passage, the larger section repeats the smaller and nothing
+    // is referred to a2; with two, the ratios are BETA's.
+    TwoPassages sections;
     bool referredToA2 = false;
     Friction at1, at2;
     float K1 = 0, K2 = 0;

@@ -7,6 +7,7 @@
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
+#include "screens/duct/passages.h"
 
 namespace vantrosk {
 namespace {
@@ -75,34 +76,23 @@ void title(Console& con, const Entry& entry) {
 }
 
 // The passages the flow case needs, asked into the shared dimension record.
-// A circular passage has no width: it is handed on, and shown, as 0.
+// The one passage of a flow through the trunk is passage 1.
 template <class Flow>
-JunctionInputs<Flow> askPassages(Console& con, DimensionRecord& dims, Flow flow, bool circular) {
-    JunctionInputs<Flow> in{.flow = flow};
-    if (onePassage(flow)) {
-        float oneSize = kOneSize;
-        if (circular) {
-            INPDIA(con, oneSize, dims.d);
-            dims.w1 = 0.0f;
-            in.branch = {dims.d, 0.0f};
-        } else {
-            float oneDepth = kOneSize;
-            INPDIM(con, oneSize, oneDepth, dims.w, dims.d);
-            in.branch = {dims.d, dims.w};
-        }
-        dims.w2 = dims.w1;
+PassageDimensions askPassages(Console& con, DimensionRecord& dims, Flow flow, CrossSection section) {
+    if (!onePassage(flow)) return askTwoPassages(con, dims, section);
+    float oneSize = kOneSize;
+    PassageDimensions one{.section = section};
+    if (section == CrossSection::Circular) {
+        INPDIA(con, oneSize, dims.d);
+        dims.w1 = 0.0f;
     } else {
-        if (circular) {
-            INPDIA(con, dims.d2, dims.d1);
-            dims.w1 = 0.0f;
-            dims.w2 = 0.0f;
-        } else {
-            INPDIM(con, dims.w2, dims.d2, dims.w1, dims.d1);
-        }
-        in.branch = {dims.d1, dims.w1};
-        in.trunk = {dims.d2, dims.w2};
+        float oneDepth = kOneSize;
+        INPDIM(con, oneSize, oneDepth, dims.w, dims.d);
+        one.w1 = dims.w;
     }
-    return in;
+    one.d1 = dims.d;
+    dims.w2 = dims.w1;
+    return one;
 }
 
 template <class Flow>
@@ -111,37 +101,32 @@ void body(Console& con, DimensionRecord& dims, JunctionState& s, Family family, 
     subprogramCycle(
         con, nav, [&] { title(con, entry); },
         [&] {
-            s.crossSection = con.askDigit(
-                {"<1> Circular crossections", "<2> Rectangular (or mixed circular) crossections"}, s.crossSection);
-            if (s.crossSection <= 0 || s.crossSection > 2) s.crossSection = 1;
+            s.crossSection = crossSectionChoice(con.askDigit(
+                {"<1> Circular crossections", "<2> Rectangular (or mixed circular) crossections"}, s.crossSection));
             const Flow flow = flowCase<Flow>(entry.askFlow(con, s.flowCase));
             s.flowCase = static_cast<int32_t>(flow);
-            JunctionInputs<Flow> in = askPassages(con, dims, flow, s.crossSection == 1);
+            const CrossSection section = crossSectionOf(s.crossSection);
+            const PassageDimensions passages = askPassages(con, dims, flow, section);
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
-            in.e = dims.e;
-            const JunctionResult r = teeWye(in);
+            const JunctionResult r = teeWye(JunctionInputs<Flow>{.flow = flow, .passages = passages, .e = dims.e});
             showReports(con, r.reports);
             if (r.reports.overflowed()) return;
             const std::string_view caseName = entry.caseNames[static_cast<size_t>(flow) - 1];
             con.resultHead().put(entry.resultTitle).A(caseName, static_cast<int>(caseName.size()));
             if (onePassage(flow) || flow == Flow::Undefined) {
-                // The passage the coefficient refers to: the one passage, or
-                // for the undefined case the branch.
-                con.rec(' ').put("   d= ").F(in.branch.d, 13, 6);
-                con.rec(' ').put("   w= ").F(in.branch.w, 13, 6);
-                con.rec(' ').put(" Hyd= ").F(r.Hyd1, 13, 6);
-                con.rec(' ').put("   a= ").F(r.a1, 13, 6);
+                // Passage 1, to which the coefficient refers; a circular
+                // passage has no width.
+                const float width = section == CrossSection::Circular ? 0.0f : passages.w1;
+                con.rec(' ').put("   d= ").F(passages.d1, 13, 6);
+                con.rec(' ').put("   w= ").F(width, 13, 6);
+                con.rec(' ').put(" Hyd= ").F(r.sections.smaller.Hyd, 13, 6);
+                con.rec(' ').put("   a= ").F(r.sections.smaller.a, 13, 6);
                 con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
                 referredBlock(con, " Referred to a:", r.at1, labels.one, r.K1, r.length1);
             } else {
-                con.rec(' ').put("  d2= ").F(dims.d2, 13, 6).put("   d1= ").F(dims.d1, 13, 6);
-                con.rec(' ').put("  w2= ").F(dims.w2, 13, 6).put("   w1= ").F(dims.w1, 13, 6);
-                con.rec(' ').put("Hyd2= ").F(r.Hyd2, 13, 6).put(" Hyd1= ").F(r.Hyd1, 13, 6);
-                con.put(" d1/d2= ").F(r.ratios.diameterRatio, 13, 6);
-                con.rec(' ').put("  a2= ").F(r.a2, 13, 6).put("   a1= ").F(r.a1, 13, 6);
-                con.put(" a1/a2= ").F(r.ratios.areaRatio, 13, 6);
+                twoPassageLines(con, dims, r.sections);
                 con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
                 referredBlock(con, " Referred to a1:", r.at1, labels.first, r.K1, r.length1);
                 referredBlock(con, " Referred to a2:", r.at2, labels.second, r.K2, r.length2);
