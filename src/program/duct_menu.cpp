@@ -6,6 +6,7 @@
 //   ORFENT ORFRUN ORFXIT   orifices        (with passages, duct_section)
 //   BARDCT CYLDCT STRDCT   obstructions
 //   SCREEN PRFPLT          screens         (with passages, duct_section)
+//   TEES90 WYES45          tees_wyes       (shared with piping)
 #include "program/duct_menu.h"
 
 #include "program/unbuilt.h"
@@ -14,6 +15,7 @@
 #include "screens/duct/obstructions.h"
 #include "screens/duct/orifices.h"
 #include "screens/duct/screens.h"
+#include "screens/duct/tees_wyes.h"
 #include "screens/duct/transitions.h"
 
 namespace vantrosk {
@@ -73,8 +75,10 @@ const FamilyMenu kDuctworkMenu{
         {"STRDCT", "  (17)   STRDCT Streamlined struts across duct", ductUnit<STRDCT>},
         {"SCREEN", "  (18) SCREEN   Round-wire screens in duct", ductUnit<SCREEN>},
         {"PRFPLT", "  (19)   PRFPLT Perforated plates in duct (sharp-edged)", ductUnit<PRFPLT>},
-        {"TEES90", "  (20) TEES90   90-degree tees; through run and branch (allowances for)", notBuiltYet},
-        {"WYES45", "  (21) WYES45   45-degree wyes: through run and branch (allowances for)", notBuiltYet},
+        {"TEES90", "  (20) TEES90   90-degree tees; through run and branch (allowances for)",
+         familyUnit<TEES90, Family::Ductwork>},
+        {"WYES45", "  (21) WYES45   45-degree wyes: through run and branch (allowances for)",
+         familyUnit<WYES45, Family::Ductwork>},
     }},
 };
 

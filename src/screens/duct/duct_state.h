@@ -8,6 +8,7 @@
 #include "screens/duct/obstructions.h"
 #include "screens/duct/orifices.h"
 #include "screens/duct/screens.h"
+#include "screens/duct/tees_wyes.h"
 #include "screens/duct/transitions.h"
 
 namespace vantrosk {
@@ -19,6 +20,8 @@ struct DuctState {
     OrificeState orifices;
     ObstructionState obstructions;
     ScreenPlateState screens;
+    JunctionState tees90;
+    JunctionState wyes45;
 };
 
 }  // namespace vantrosk
