@@ -1,8 +1,10 @@
 // VNTMEN's items and where each unit lives: its arithmetic in arith/duct and
 // its screens in screens/duct, under the same file name.
+//   CRCBND                 bends_circular    (with bends_common)
 #include "program/duct_menu.h"
 
 #include "program/unbuilt.h"
+#include "screens/duct/bends_circular.h"
 
 namespace vantrosk {
 namespace {
@@ -42,7 +44,7 @@ const FamilyMenu kDuctworkMenu{
     .returnLine = "  ( 0)          Return to TRAVENOPLEX panel",
     .page2FirstControl = '+',
     .rows = {{
-        {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", notBuiltYet},
+        {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", ductUnit<CRCBND>},
         {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", notBuiltYet},
         {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", notBuiltYet},
         {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", notBuiltYet},
