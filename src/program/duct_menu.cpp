@@ -1,10 +1,12 @@
 // VNTMEN's items and where each unit lives: its arithmetic in arith/duct and
 // its screens in screens/duct, under the same file name.
 //   CRCBND                 bends_circular    (with bends_common)
+//   RCTBND                 bends_rectangular (with bends_common)
 #include "program/duct_menu.h"
 
 #include "program/unbuilt.h"
 #include "screens/duct/bends_circular.h"
+#include "screens/duct/bends_rectangular.h"
 
 namespace vantrosk {
 namespace {
@@ -45,7 +47,7 @@ const FamilyMenu kDuctworkMenu{
     .page2FirstControl = '+',
     .rows = {{
         {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", ductUnit<CRCBND>},
-        {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", notBuiltYet},
+        {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", ductUnit<RCTBND>},
         {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", notBuiltYet},
         {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", notBuiltYet},
         {"DAMPRS", "  ( 5) DAMPRS   Parallel/opposed blades, or butterfly (wide open)", notBuiltYet},
