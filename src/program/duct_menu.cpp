@@ -2,11 +2,13 @@
 // its screens in screens/duct, under the same file name.
 //   CRCBND                 bends_circular    (with bends_common)
 //   RCTBND                 bends_rectangular (with bends_common)
+//   VANBND SPLBND          bends_vaned_splitter (with bends_common, bends_rectangular)
 #include "program/duct_menu.h"
 
 #include "program/unbuilt.h"
 #include "screens/duct/bends_circular.h"
 #include "screens/duct/bends_rectangular.h"
+#include "screens/duct/bends_vaned_splitter.h"
 
 namespace vantrosk {
 namespace {
@@ -48,8 +50,8 @@ const FamilyMenu kDuctworkMenu{
     .rows = {{
         {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", ductUnit<CRCBND>},
         {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", ductUnit<RCTBND>},
-        {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", notBuiltYet},
-        {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", notBuiltYet},
+        {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", ductUnit<VANBND>},
+        {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", ductUnit<SPLBND>},
         {"DAMPRS", "  ( 5) DAMPRS   Parallel/opposed blades, or butterfly (wide open)", notBuiltYet},
         {"CHKDMP", "  ( 6)   CHKDMP Check dampers, multiblade", notBuiltYet},
         {"CNTRAC", "  ( 7) CNTRAC   Sudden and gradual contractions", notBuiltYet},

@@ -3,8 +3,12 @@
 // time. The tees and wyes keep theirs here for both families.
 #pragma once
 
+#include "screens/duct/bends_vaned_splitter.h"
+
 namespace vantrosk {
 
-struct DuctState {};
+struct DuctState {
+    VanedSplitterState vanedSplitter;
+};
 
 }  // namespace vantrosk
