@@ -10,9 +10,10 @@
 namespace vantrosk {
 namespace {
 
-// Where a chart value stands apart from its neighbours as a slip, it is taken
-// as the value in line (linear in the logarithms) with its two neighbours in
-// its column, the direction the first stage reads; each is named below.
+// A chart value that stands apart from its neighbours as a slip is mended
+// (each is named at its chart): a lost sign is restored; any other slip is
+// taken as the value in line (linear in the logarithms) with its two
+// neighbours in its column, the direction the first stage reads.
 
 // log10(r/d1) of the splitter charts' columns: r/d1 0.5, 0.55, 0.6, 0.65, 0.7,
 // 0.8, 0.9, 1.0.
@@ -166,7 +167,7 @@ void referBothWays(VanedSplitterResult& r, const VanedSplitterInputs& in, std::s
 }
 
 // w/d1 and r/d1 as both entries first take them.
-VanedSplitterResult ratios(const VanedSplitterInputs& in) {
+VanedSplitterResult limitedRatios(const VanedSplitterInputs& in) {
     VanedSplitterResult r;
     r.wd = std::clamp(in.w1 / in.d1, 0.125f, 16.0f);
     r.rd = std::min(in.r / in.d1, 1.0f);
@@ -181,7 +182,7 @@ BendType vaneType(int32_t code) { return code >= 1 && code <= 3 ? static_cast<Be
 int32_t splitterCount(int32_t count) { return count >= 1 && count <= 3 ? count : 1; }
 
 VanedSplitterResult vanedBend(const VanedSplitterInputs& in) {
-    VanedSplitterResult r = ratios(in);
+    VanedSplitterResult r = limitedRatios(in);
     r.type = vaneType(static_cast<int32_t>(in.vanes));
     const VaneData& vanes = r.type == BendType::Undefined ? kUndefinedVanes : kVanes[static_cast<int32_t>(r.type) - 1];
     r.CoBase = vanes.CoBase;
@@ -193,7 +194,7 @@ VanedSplitterResult vanedBend(const VanedSplitterInputs& in) {
 
 VanedSplitterResult splitterBend(const VanedSplitterInputs& in) {
     const int32_t splitters = splitterCount(in.splitters);
-    VanedSplitterResult r = ratios(in);
+    VanedSplitterResult r = limitedRatios(in);
     r.type = static_cast<BendType>(3 + splitters);
     r.kind = bendKind(r.rd);
     if (r.kind == BendKind::Mitre) {
