@@ -4,11 +4,23 @@
 #pragma once
 
 #include "screens/duct/bends_vaned_splitter.h"
+#include "screens/duct/dampers.h"
+#include "screens/duct/entrances_exits.h"
+#include "screens/duct/obstructions.h"
+#include "screens/duct/orifices.h"
+#include "screens/duct/screens.h"
+#include "screens/duct/transitions.h"
 
 namespace vantrosk {
 
 struct DuctState {
     VanedSplitterState vanedSplitter;
+    DamperState dampers;
+    TransitionState transitions;
+    DuctEndState ductEnds;
+    OrificeState orifices;
+    ObstructionState obstructions;
+    ScreenPlateState screens;
 };
 
 }  // namespace vantrosk
