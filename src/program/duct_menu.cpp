@@ -1,5 +1,8 @@
 // VNTMEN's items and where each unit lives: its arithmetic in arith/duct and
 // its screens in screens/duct, under the same file name.
+//   CRCBND                 bends_circular       (with bends_common)
+//   RCTBND                 bends_rectangular    (with bends_common)
+//   VANBND SPLBND          bends_vaned_splitter (with bends_common, bends_rectangular)
 //   DAMPRS CHKDMP          dampers         (with duct_section)
 //   CNTRAC EXPNSN EQAREA   transitions     (with duct_section)
 //   DCTENT DCTXIT          entrances_exits (with duct_section)
@@ -10,6 +13,9 @@
 #include "program/duct_menu.h"
 
 #include "program/unbuilt.h"
+#include "screens/duct/bends_circular.h"
+#include "screens/duct/bends_rectangular.h"
+#include "screens/duct/bends_vaned_splitter.h"
 #include "screens/duct/dampers.h"
 #include "screens/duct/entrances_exits.h"
 #include "screens/duct/obstructions.h"
@@ -56,10 +62,10 @@ const FamilyMenu kDuctworkMenu{
     .returnLine = "  ( 0)          Return to TRAVENOPLEX panel",
     .page2FirstControl = '+',
     .rows = {{
-        {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", notBuiltYet},
-        {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", notBuiltYet},
-        {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", notBuiltYet},
-        {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", notBuiltYet},
+        {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", ductUnit<CRCBND>},
+        {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", ductUnit<RCTBND>},
+        {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", ductUnit<VANBND>},
+        {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", ductUnit<SPLBND>},
         {"DAMPRS", "  ( 5) DAMPRS   Parallel/opposed blades, or butterfly (wide open)", ductUnit<DAMPRS>},
         {"CHKDMP", "  ( 6)   CHKDMP Check dampers, multiblade", ductUnit<CHKDMP>},
         {"CNTRAC", "  ( 7) CNTRAC   Sudden and gradual contractions", ductUnit<CNTRAC>},

@@ -3,6 +3,7 @@
 // time. The tees and wyes keep theirs here for both families.
 #pragma once
 
+#include "screens/duct/bends_vaned_splitter.h"
 #include "screens/duct/dampers.h"
 #include "screens/duct/entrances_exits.h"
 #include "screens/duct/obstructions.h"
@@ -14,6 +15,7 @@
 namespace vantrosk {
 
 struct DuctState {
+    VanedSplitterState vanedSplitter;
     DamperState dampers;
     TransitionState transitions;
     DuctEndState ductEnds;
