@@ -12,7 +12,6 @@
 //   TEES90 WYES45          tees_wyes       (shared with piping)
 #include "program/duct_menu.h"
 
-#include "program/unbuilt.h"
 #include "screens/duct/bends_circular.h"
 #include "screens/duct/bends_rectangular.h"
 #include "screens/duct/bends_vaned_splitter.h"
