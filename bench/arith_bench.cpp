@@ -1,12 +1,15 @@
 // The arithmetic library alone: the mean time per coefficient over the mix of
-// fittings and calculators, each called in a loop over varied inputs, with no
-// console in between.
+// every fitting of both families and the calculators, each called in a loop
+// over varied inputs, with no console in between. It includes the library as
+// a program outside would, through its one header.
 //
 //   arith_bench [ROUNDS]
 //
 // Each round computes every fitting of the mix once for each of its inputs;
 // the default of 2000 rounds takes about a second. It prints the time per
 // call of each fitting and the mean over the whole mix.
+#include <vantrosk_arith.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,55 +17,68 @@
 #include <string_view>
 #include <vector>
 
-#include "arith/calc/cnvrsn.h"
-#include "arith/calc/ntype8.h"
-#include "arith/calc/proprt.h"
-#include "arith/calc/vpress.h"
-#include "arith/calc/zpress.h"
-#include "arith/piping/contraction.h"
-#include "arith/piping/gate_ball.h"
-#include "arith/piping/globe_check.h"
-#include "arith/piping/plug.h"
-#include "arith/piping/swing_foot.h"
-#include "arith/piping/tilt_butterfly.h"
-
 namespace {
 
 using namespace vantrosk;
 
 // Inputs that vary from call to call, drawn once before the clock starts.
 struct Inputs {
-    float d1, d2, d3, theta, e, LD, a1, x, T;
-    int32_t choice;
+    float d1, d2, d3;  // in, a smaller and a larger passage, and an associated pipe
+    float w1, w2;      // in, widths of rectangular passages
+    float r;           // in, a bend or lip radius
+    float theta, e, LD, a1, x, T, Re, n, td, b;
+    int32_t choice;  // 0, 1 or 2: a kind, a type or a position
 };
 
 std::vector<Inputs> variedInputs(size_t count) {
     std::mt19937 random(410);
     std::uniform_real_distribution<float> seat(0.5f, 6.0f), step(1.1f, 2.0f), angle(5.0f, 180.0f),
-        roughness(0.00005f, 0.0009f), ld(20.0f, 400.0f), exponent(1.5f, 2.0f), temperature(40.0f, 380.0f);
+        roughness(0.00005f, 0.0009f), ld(20.0f, 400.0f), exponent(1.5f, 2.0f), temperature(40.0f, 380.0f),
+        reynolds(1.0e4f, 1.0e6f), fraction(0.3f, 0.8f);
     std::vector<Inputs> inputs(count);
     for (Inputs& in : inputs) {
         in.d1 = seat(random);
         in.d2 = in.d1 * step(random);
         in.d3 = in.d2 * 1.02f;
+        in.w1 = in.d1 * step(random);
+        in.w2 = in.w1 * step(random);
+        in.r = in.d2 * fraction(random) * 3.0f;
         in.theta = angle(random);
         in.e = roughness(random);
         in.LD = ld(random);
         in.a1 = circleArea(in.d2) * 0.7f;
         in.x = exponent(random);
         in.T = temperature(random);
+        in.Re = reynolds(random);
+        in.n = fraction(random);
+        in.td = fraction(random);
+        in.b = in.d2 * fraction(random) * 0.5f;
         in.choice = static_cast<int32_t>(random() % 3);
     }
     return inputs;
 }
 
-// One fitting of the mix: its name and one call, giving the coefficient.
+PassageDimensions passages(const Inputs& in) {
+    const bool rectangular = in.choice != 0;
+    return {.section = rectangular ? CrossSection::Rectangular : CrossSection::Circular,
+            .d1 = in.d1,
+            .w1 = rectangular ? in.w1 : kTiny,
+            .d2 = in.d2,
+            .w2 = rectangular ? in.w2 : kTiny};
+}
+
+SeatedValveInputs seatedValve(const Inputs& in) {
+    return {.LD = in.LD, .d1 = in.d1, .d2 = in.d2, .d3 = in.d3, .e = in.e};
+}
+
+// One unit of the mix: its code and one call, giving the coefficient.
 struct Fitting {
     std::string_view name;
     float (*coefficient)(const Inputs&);
 };
 
 const Fitting kMix[] = {
+    // Piping
     {"CNTRCT",
      [](const Inputs& in) {
          return diameterChange({DiameterChange::Contraction, in.d1, in.d2, in.theta, in.e}).Kt1;
@@ -81,23 +97,23 @@ const Fitting kMix[] = {
      }},
     {"GLBVLV",
      [](const Inputs& in) {
-         return globeCheck({GlobeCheckValve::Globe, {in.LD, in.d1, in.d2, in.d3, in.e}}).valve.Kt3;
+         return globeCheck({GlobeCheckValve::Globe, seatedValve(in)}).valve.Kt3;
      }},
     {"LFTCHK",
      [](const Inputs& in) {
-         return globeCheck({GlobeCheckValve::LiftCheck, {in.LD, in.d1, in.d2, in.d3, in.e}}).valve.Kt3;
+         return globeCheck({GlobeCheckValve::LiftCheck, seatedValve(in)}).valve.Kt3;
      }},
     {"STPCHK",
      [](const Inputs& in) {
-         return globeCheck({GlobeCheckValve::StopCheck, {in.LD, in.d1, in.d2, in.d3, in.e}}).valve.Kt3;
+         return globeCheck({GlobeCheckValve::StopCheck, seatedValve(in)}).valve.Kt3;
      }},
     {"SWGCHK",
      [](const Inputs& in) {
-         return swingFoot({in.LD, in.d1, in.d2, in.d3, in.e}).Kt3;
+         return swingFoot({SwingFootValve::SwingCheck, seatedValve(in)}).Kt3;
      }},
     {"FTSVLV",
      [](const Inputs& in) {
-         return swingFoot({in.LD, in.d2, in.d2, in.d3, in.e}).Kt3;
+         return swingFoot({SwingFootValve::Foot, seatedValve(in)}).Kt3;
      }},
     {"TLTCHK",
      [](const Inputs& in) {
@@ -112,6 +128,133 @@ const Fitting kMix[] = {
      [](const Inputs& in) {
          return plugValve({plugPosition(in.choice + 1), in.d2, in.a1, in.e}).Kt2;
      }},
+    {"MITBND", [](const Inputs& in) { return mitreBend({.d = in.d2, .alpha = in.theta * 0.5f, .e = in.e}).Kt; }},
+    {"PIPBND", [](const Inputs& in) { return pipeBend({.d = in.d2, .r = in.r, .alpha = in.theta, .e = in.e}).Kt; }},
+    {"TEES90",
+     [](const Inputs& in) {
+         return teeWye(JunctionInputs<TeeFlow>{flowCase<TeeFlow>(in.choice + 1), passages(in), in.e}).K1;
+     }},
+    {"WYES45",
+     [](const Inputs& in) {
+         return teeWye(JunctionInputs<WyeFlow>{flowCase<WyeFlow>(in.choice * 2 + 1), passages(in), in.e}).K1;
+     }},
+    {"STDELL",
+     [](const Inputs& in) {
+         return screwedFitting({ScrewedFitting::Elbow, in.choice % 2 + 1, in.d2, in.e}).Kt;
+     }},
+    {"STDTEE",
+     [](const Inputs& in) {
+         return screwedFitting({ScrewedFitting::Tee, in.choice % 2 + 1, in.d2, in.e}).Kt;
+     }},
+    {"CLSBND",
+     [](const Inputs& in) {
+         return screwedFitting({ScrewedFitting::ReturnBend, 1, in.d2, in.e}).Kt;
+     }},
+    {"PIPENT",
+     [](const Inputs& in) {
+         return pipeEntrance({entranceType(in.choice % 2 + 1), in.d2, in.r * 0.1f, in.e}).Kt;
+     }},
+    {"PIPXIT",
+     [](const Inputs& in) {
+         return pipeExit({in.d2, in.e}).Kt;
+     }},
+    // Ductwork
+    {"CRCBND",
+     [](const Inputs& in) {
+         return circularBend({.d = in.d2, .r = in.r, .Re = in.Re, .theta = in.theta, .e = in.e}).Co;
+     }},
+    {"RCTBND",
+     [](const Inputs& in) {
+         return rectangularBend({.d = in.d2, .w = in.w2, .r = in.r, .Re = in.Re, .theta = in.theta, .e = in.e}).Co;
+     }},
+    {"VANBND",
+     [](const Inputs& in) {
+         return vanedBend({.vanes = vaneType(in.choice + 1),
+                           .d1 = in.d1,
+                           .w1 = in.w1,
+                           .d2 = in.d2,
+                           .theta = 60.0f + in.theta / 3.0f,
+                           .e = in.e})
+             .Co1;
+     }},
+    {"SPLBND",
+     [](const Inputs& in) {
+         return splitterBend({.splitters = splitterCount(in.choice + 1),
+                              .d1 = in.d1,
+                              .w1 = in.w1,
+                              .d2 = in.d1,
+                              .r = in.r,
+                              .theta = in.theta,
+                              .e = in.e})
+             .Co1;
+     }},
+    {"DAMPRS",
+     [](const Inputs& in) {
+         const DamperKind kind = in.choice == 0 ? DamperKind::Butterfly : DamperKind::Bladed;
+         return damper(
+                    {kind, in.choice == 0 ? DamperSection::Circular : DamperSection::Rectangular, in.d2, in.w2, in.e})
+             .Co;
+     }},
+    {"CHKDMP",
+     [](const Inputs& in) {
+         return damper({DamperKind::Check, DamperSection::Rectangular, in.d2, in.w2, in.e}).Co;
+     }},
+    {"CNTRAC",
+     [](const Inputs& in) {
+         return transition({Transition::Contraction, in.d1, kTiny, in.d2, kTiny, in.theta, in.e}).Co1;
+     }},
+    {"EXPNSN",
+     [](const Inputs& in) {
+         return transition({Transition::Expansion, in.d1, in.w1, in.d2, in.w2, in.theta, in.e}).Co1;
+     }},
+    {"EQAREA",
+     [](const Inputs& in) {
+         return transition({Transition::EqualArea, in.d2, kTiny, in.d2, kTiny, in.theta * 0.1f, in.e}).Co1;
+     }},
+    {"DCTENT",
+     [](const Inputs& in) {
+         const EndType type = in.choice == 0 ? EndType::Projecting : EndType::Flush;
+         return ductEnd({DuctEnd::Entrance, type, in.d2, in.w2, in.r * 0.1f, in.e}).Co;
+     }},
+    {"DCTXIT",
+     [](const Inputs& in) {
+         return ductEnd({DuctEnd::Exit, EndType::Flush, in.d2, in.w2, 0.0f, in.e}).Co;
+     }},
+    {"ORFENT",
+     [](const Inputs& in) {
+         return orifice({OrificePlace::Entrance, passages(in), in.e}).Co1;
+     }},
+    {"ORFRUN",
+     [](const Inputs& in) {
+         return orifice({OrificePlace::Run, passages(in), in.e}).Co1;
+     }},
+    {"ORFXIT",
+     [](const Inputs& in) {
+         return orifice({OrificePlace::Exit, passages(in), in.e}).Co1;
+     }},
+    {"BARDCT",
+     [](const Inputs& in) {
+         return obstruction({ObstructionShape::Bar, CrossSection::Circular, in.d2, in.b, in.e}).Co2;
+     }},
+    {"CYLDCT",
+     [](const Inputs& in) {
+         return obstruction({ObstructionShape::Cylinder, CrossSection::Circular, in.d2, in.b, in.e}).Co2;
+     }},
+    {"STRDCT",
+     [](const Inputs& in) {
+         return obstruction({ObstructionShape::Strut, CrossSection::Circular, in.d2, in.b, in.e}).Co2;
+     }},
+    {"SCREEN",
+     [](const Inputs& in) {
+         return wireScreen({passages(in), ScreenPassage::Small, limitOpenArea(in.n), in.e}).Co1;
+     }},
+    {"PRFPLT",
+     [](const Inputs& in) {
+         return perforatedPlate(
+                    {CrossSection::Circular, in.d2, kTiny, limitThickness(in.td), limitOpenArea(in.n), in.e})
+             .Co;
+     }},
+    // Calculators
     {"NTYPE8", [](const Inputs& in) { return nodeConstants(in.LD, in.theta, in.x).C1; }},
     {"VPRESS", [](const Inputs& in) { return velocityPressure(in.d2, in.theta).Pv; }},
     {"ZPRESS", [](const Inputs& in) { return elevationPressure(in.d2, in.theta).Pz; }},

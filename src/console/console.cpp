@@ -6,11 +6,31 @@
 #include <ostream>
 
 #include "console/fields.h"
+#include "console/stream_error.h"
 
 namespace vantrosk {
+namespace {
+
+constexpr std::string_view kOutput = "standard output";
+constexpr std::string_view kError = "standard error";
+
+// Hands text to a stream buffer that is not expected to fail; one that takes
+// less than all of it, or cannot flush, has failed without saying why.
+void send(std::streambuf& buf, std::string_view text, std::string_view name) {
+    if (buf.sputn(text.data(), static_cast<std::streamsize>(text.size())) !=
+        static_cast<std::streamsize>(text.size())) {
+        throw StreamError{name, true, 0};
+    }
+}
+
+void sync(std::streambuf& buf, std::string_view name) {
+    if (buf.pubsync() != 0) throw StreamError{name, true, 0};
+}
+
+}  // namespace
 
 Console::Console(std::istream& in, std::ostream& out, std::ostream& err)
-    : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(err) {}
+    : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(*err.rdbuf()) {}
 
 Console& Console::rec(char control) {
     switch (control) {
@@ -26,15 +46,16 @@ Console& Console::rec(char control) {
 Console& Console::putPastBuffer(std::string_view text) {
     drain();
     if (text.size() > pending_.size()) {
-        out_.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+        send(out_, text, kOutput);
         return *this;
     }
     return put(text);
 }
 
 void Console::drain() {
-    out_.sputn(pending_.data(), static_cast<std::streamsize>(pendingSize_));
+    const size_t size = pendingSize_;
     pendingSize_ = 0;
+    send(out_, {pending_.data(), size}, kOutput);
 }
 
 Console& Console::X(int n) {
@@ -47,24 +68,22 @@ Console& Console::X(int n) {
 
 void Console::flush() {
     drain();
-    out_.pubsync();
-}
-
-void Console::waitingForInput() {
-    // A scripted answer already buffered needs no flush; a read that has to
-    // wait for the user shows everything first.
-    if (in_.in_avail() <= 0) flush();
+    sync(out_, kOutput);
 }
 
 std::string_view Console::readLine(int w) {
     assert(w > 0 && w <= kMaxFieldWidth);
-    waitingForInput();
+    if (inputEnded_) throw EndOfInput{};
     const auto width = static_cast<size_t>(w);
     size_t kept = 0;
     size_t length = 0;
     for (;;) {
+        // Scripted answers already buffered need no flush; a read that may
+        // have to wait, even for the rest of a line, shows everything first.
+        if (in_.in_avail() <= 0) flush();
         const int c = in_.sbumpc();
         if (c == std::char_traits<char>::eof()) {
+            inputEnded_ = true;
             if (length == 0) throw EndOfInput{};
             break;
         }
@@ -155,7 +174,9 @@ void Console::pause() {
 
 void Console::pauseWithMessage(std::string_view message) {
     flush();
-    err_ << '\n' << message << std::flush;
+    send(err_, "\n", kError);
+    send(err_, message, kError);
+    sync(err_, kError);
     recordOpen_ = true;
     pause();
 }

@@ -4,13 +4,16 @@
 // A record starts with its carriage control: ' ' begins a new line, '0'
 // leaves an empty line first, '+' returns to the start of the current line.
 // Nothing ends a record; the line stays open until the next control, a pause
-// or a read. Output is buffered and flushed only when a read would wait for
-// the user and before anything goes to the error stream.
+// or a read. Output is buffered and flushed only when a read may have to wait
+// for input (even in the middle of a line) and before anything goes to the
+// error stream.
 //
 // Every read takes one line. Only the first w characters count for a field of
 // width w; the rest of the line is dropped unstored. An answer that breaks the
 // field's rules is read again from the next line, silently. End of input at
-// any read throws EndOfInput, which the main program turns into a clean end.
+// any read throws EndOfInput, which the main program turns into a clean end;
+// once the input has ended, every later read ends too (a terminal would give
+// more after a Ctrl-D). A stream that fails throws StreamError.
 #pragma once
 
 #include <array>
@@ -110,7 +113,6 @@ public:
 
 private:
     std::string_view readLine(int w);
-    void waitingForInput();
     void drain();
     Console& putPastBuffer(std::string_view text);
     Console& putField([[maybe_unused]] std::string_view field, int w) {
@@ -120,11 +122,12 @@ private:
 
     std::streambuf& in_;
     std::streambuf& out_;
-    std::ostream& err_;
+    std::streambuf& err_;
     ColourTable colours_;
     FieldBuffer field_;
     FieldBuffer answer_;
     bool recordOpen_ = false;
+    bool inputEnded_ = false;
     // Records wait here until a read would wait for the user.
     std::array<char, 1 << 16> pending_;
     size_t pendingSize_ = 0;

@@ -1,11 +1,29 @@
 #include "console/fd_streams.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "console/stream_error.h"
+
 namespace vantrosk {
+namespace {
+
+bool notReady(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
+
+// Waits until a non-blocking descriptor is ready for `events`; poll then
+// tells of a hang-up or an error through the next read or write itself.
+void waitUntilReady(int fd, short events, std::string_view name, bool writing) {
+    pollfd ready{.fd = fd, .events = events, .revents = 0};
+    while (::poll(&ready, 1, -1) < 0) {
+        if (errno != EINTR) throw StreamError{name, writing, errno};
+    }
+}
+
+}  // namespace
 
 FdInBuf::int_type FdInBuf::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
@@ -15,33 +33,51 @@ FdInBuf::int_type FdInBuf::underflow() {
             setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
             return traits_type::to_int_type(*gptr());
         }
-        if (n < 0 && errno == EINTR) continue;
-        return traits_type::eof();  // end of input, or an input that cannot be read
+        if (n == 0) return traits_type::eof();
+        if (errno == EINTR) continue;
+        if (!notReady(errno)) throw StreamError{name_, false, errno};
+        waitUntilReady(fd_, POLLIN, name_, false);
     }
 }
 
-FdOutBuf::FdOutBuf(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+FdOutBuf::FdOutBuf(int fd, std::string_view name) : fd_(fd), name_(name) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
 
-FdOutBuf::~FdOutBuf() { drain(); }
+FdOutBuf::~FdOutBuf() {
+    try {
+        drain();
+    } catch (const StreamError&) {
+        // Too late to be told; see the note in the header.
+    }
+}
 
-bool FdOutBuf::writeAll(const char* p, const char* end) {
+void FdOutBuf::writeAll(const char* p, const char* end) {
     while (p < end) {
         const ssize_t n = ::write(fd_, p, static_cast<size_t>(end - p));
+        if (n > 0) {
+            p += n;
+            continue;
+        }
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;  // the reader has gone; the rest cannot be delivered
-        p += n;
+        if (n < 0 && notReady(errno)) {
+            waitUntilReady(fd_, POLLOUT, name_, true);
+            continue;
+        }
+        // What is left cannot be delivered.
+        throw StreamError{name_, true, n < 0 ? errno : 0};
     }
-    return true;
 }
 
-bool FdOutBuf::drain() {
-    const bool written = writeAll(pbase(), pptr());
+void FdOutBuf::drain() {
+    const char* start = pbase();
+    const char* end = pptr();
     setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return written;
+    writeAll(start, end);
 }
 
 FdOutBuf::int_type FdOutBuf::overflow(int_type c) {
-    if (!drain()) return traits_type::eof();
+    drain();
     if (!traits_type::eq_int_type(c, traits_type::eof())) {
         *pptr() = traits_type::to_char_type(c);
         pbump(1);
@@ -50,13 +86,15 @@ FdOutBuf::int_type FdOutBuf::overflow(int_type c) {
 }
 
 std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
-    std::streamsize done = 0;
     // A block as large as the buffer goes out as it is, without a copy.
-    if (n >= static_cast<std::streamsize>(buffer_.size()) && drain()) {
-        return writeAll(s, s + n) ? n : 0;
+    if (n >= static_cast<std::streamsize>(buffer_.size())) {
+        drain();
+        writeAll(s, s + n);
+        return n;
     }
+    std::streamsize done = 0;
     while (done < n) {
-        if (pptr() == epptr() && !drain()) return done;
+        if (pptr() == epptr()) drain();
         const auto room = static_cast<std::streamsize>(epptr() - pptr());
         const std::streamsize chunk = std::min(room, n - done);
         std::memcpy(pptr(), s + done, static_cast<size_t>(chunk));
@@ -66,6 +104,9 @@ std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
     return done;
 }
 
-int FdOutBuf::sync() { return drain() ? 0 : -1; }
+int FdOutBuf::sync() {
+    drain();
+    return 0;
+}
 
 }  // namespace vantrosk

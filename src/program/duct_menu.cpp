@@ -1,8 +1,27 @@
 // VNTMEN's items and where each unit lives: its arithmetic in arith/duct and
 // its screens in screens/duct, under the same file name.
+//   CRCBND                 bends_circular       (with bends_common)
+//   RCTBND                 bends_rectangular    (with bends_common)
+//   VANBND SPLBND          bends_vaned_splitter (with bends_common, bends_rectangular)
+//   DAMPRS CHKDMP          dampers         (with duct_section)
+//   CNTRAC EXPNSN EQAREA   transitions     (with duct_section)
+//   DCTENT DCTXIT          entrances_exits (with duct_section)
+//   ORFENT ORFRUN ORFXIT   orifices        (with passages, duct_section)
+//   BARDCT CYLDCT STRDCT   obstructions
+//   SCREEN PRFPLT          screens         (with passages, duct_section)
+//   TEES90 WYES45          tees_wyes       (shared with piping)
 #include "program/duct_menu.h"
 
-#include "program/unbuilt.h"
+#include "screens/duct/bends_circular.h"
+#include "screens/duct/bends_rectangular.h"
+#include "screens/duct/bends_vaned_splitter.h"
+#include "screens/duct/dampers.h"
+#include "screens/duct/entrances_exits.h"
+#include "screens/duct/obstructions.h"
+#include "screens/duct/orifices.h"
+#include "screens/duct/screens.h"
+#include "screens/duct/tees_wyes.h"
+#include "screens/duct/transitions.h"
 
 namespace vantrosk {
 namespace {
@@ -42,27 +61,29 @@ const FamilyMenu kDuctworkMenu{
     .returnLine = "  ( 0)          Return to TRAVENOPLEX panel",
     .page2FirstControl = '+',
     .rows = {{
-        {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", notBuiltYet},
-        {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", notBuiltYet},
-        {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", notBuiltYet},
-        {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", notBuiltYet},
-        {"DAMPRS", "  ( 5) DAMPRS   Parallel/opposed blades, or butterfly (wide open)", notBuiltYet},
-        {"CHKDMP", "  ( 6)   CHKDMP Check dampers, multiblade", notBuiltYet},
-        {"CNTRAC", "  ( 7) CNTRAC   Sudden and gradual contractions", notBuiltYet},
-        {"EXPNSN", "  ( 8)   EXPNSN Sudden and gradual expansions", notBuiltYet},
-        {"EQAREA", "  ( 9)   EQAREA Equal-area transformations", notBuiltYet},
-        {"DCTENT", "  (10) DCTENT   Duct entrances; projecting, flush (sharp-edged or rounded)", notBuiltYet},
-        {"DCTXIT", "  (11)   DCTXIT Duct exits; projecting, flush (sharp-edged or rounded)", notBuiltYet},
-        {"ORFENT", "  (12) ORFENT   Orifices at duct entrance", notBuiltYet},
-        {"ORFRUN", "  (13)   ORFRUN Orifices in duct run", notBuiltYet},
-        {"ORFXIT", "  (14)   ORFXIT Orifices at duct exit", notBuiltYet},
-        {"BARDCT", "  (15) BARDCT   Rectangular bars across duct", notBuiltYet},
-        {"CYLDCT", "  (16)   CYLDCT Cylinders across duct", notBuiltYet},
-        {"STRDCT", "  (17)   STRDCT Streamlined struts across duct", notBuiltYet},
-        {"SCREEN", "  (18) SCREEN   Round-wire screens in duct", notBuiltYet},
-        {"PRFPLT", "  (19)   PRFPLT Perforated plates in duct (sharp-edged)", notBuiltYet},
-        {"TEES90", "  (20) TEES90   90-degree tees; through run and branch (allowances for)", notBuiltYet},
-        {"WYES45", "  (21) WYES45   45-degree wyes: through run and branch (allowances for)", notBuiltYet},
+        {"CRCBND", "  ( 1) CRCBND   Circular radius (0-180) and mitre (0-90) bends", ductUnit<CRCBND>},
+        {"RCTBND", "  ( 2) RCTBND   Rectangular radius (0-180) and mitre (0-90) bends", ductUnit<RCTBND>},
+        {"VANBND", "  ( 3) VANBND   Vaned mitre (60-120) bends (thin or aero vanes)", ductUnit<VANBND>},
+        {"SPLBND", "  ( 4)   SPLBND 1, 2, and 3-splitter radius (0-180) and mitre (0-90) bends", ductUnit<SPLBND>},
+        {"DAMPRS", "  ( 5) DAMPRS   Parallel/opposed blades, or butterfly (wide open)", ductUnit<DAMPRS>},
+        {"CHKDMP", "  ( 6)   CHKDMP Check dampers, multiblade", ductUnit<CHKDMP>},
+        {"CNTRAC", "  ( 7) CNTRAC   Sudden and gradual contractions", ductUnit<CNTRAC>},
+        {"EXPNSN", "  ( 8)   EXPNSN Sudden and gradual expansions", ductUnit<EXPNSN>},
+        {"EQAREA", "  ( 9)   EQAREA Equal-area transformations", ductUnit<EQAREA>},
+        {"DCTENT", "  (10) DCTENT   Duct entrances; projecting, flush (sharp-edged or rounded)", ductUnit<DCTENT>},
+        {"DCTXIT", "  (11)   DCTXIT Duct exits; projecting, flush (sharp-edged or rounded)", ductUnit<DCTXIT>},
+        {"ORFENT", "  (12) ORFENT   Orifices at duct entrance", ductUnit<ORFENT>},
+        {"ORFRUN", "  (13)   ORFRUN Orifices in duct run", ductUnit<ORFRUN>},
+        {"ORFXIT", "  (14)   ORFXIT Orifices at duct exit", ductUnit<ORFXIT>},
+        {"BARDCT", "  (15) BARDCT   Rectangular bars across duct", ductUnit<BARDCT>},
+        {"CYLDCT", "  (16)   CYLDCT Cylinders across duct", ductUnit<CYLDCT>},
+        {"STRDCT", "  (17)   STRDCT Streamlined struts across duct", ductUnit<STRDCT>},
+        {"SCREEN", "  (18) SCREEN   Round-wire screens in duct", ductUnit<SCREEN>},
+        {"PRFPLT", "  (19)   PRFPLT Perforated plates in duct (sharp-edged)", ductUnit<PRFPLT>},
+        {"TEES90", "  (20) TEES90   90-degree tees; through run and branch (allowances for)",
+         familyUnit<TEES90, Family::Ductwork>},
+        {"WYES45", "  (21) WYES45   45-degree wyes: through run and branch (allowances for)",
+         familyUnit<WYES45, Family::Ductwork>},
     }},
 };
 

@@ -1,6 +1,11 @@
 #include "program/main_program.h"
 
+#include <csignal>
+#include <ostream>
+#include <string>
+
 #include "console/box.h"
+#include "console/stream_error.h"
 #include "program/duct_menu.h"
 #include "program/maker.h"
 #include "program/piping_menu.h"
@@ -12,6 +17,26 @@ namespace {
 constexpr int32_t kPiping = 1;
 constexpr int32_t kDuctwork = 2;
 constexpr int32_t kExit = 3;
+
+static_assert(kStatusBrokenPipe == 128 + SIGPIPE);
+
+constexpr std::string_view kUsage =
+    "Usage: vantrosk [--help | --version]\n"
+    "\n"
+    "Fluid friction loss coefficients for piping and ductwork. For one fitting at\n"
+    "a time VANTROSK asks for the geometry and the roughness of the pipe or duct,\n"
+    "and shows the fully-turbulent loss coefficient with e/D, fT, L/D and the\n"
+    "equivalent length. Every answer is one line of standard input; the screens go\n"
+    "to standard output. End of input at any prompt ends the run.\n"
+    "\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 at the exit choice or the end of input; 1 when reading or\n"
+    "writing fails (said on standard error); 2 for an argument it does not take;\n"
+    "141, with no message, when the reader of its output goes away.\n";
+
+constexpr std::string_view kVersion = "vantrosk 1.20 (04/94)\n";
 
 void titleBox(Console& con) {
     con.rec(' ').cls().put(kBoldCode).put(Colour::Green);
@@ -56,19 +81,62 @@ void run(Session& session) {
     }
 }
 
+// Writes one line on the error stream, as far as it can still be written.
+void tell(std::ostream& err, const std::string& line) {
+    try {
+        std::streambuf& buf = *err.rdbuf();
+        buf.sputn(line.data(), static_cast<std::streamsize>(line.size()));
+        buf.sputc('\n');
+        buf.pubsync();
+    } catch (const StreamError&) {
+        // The error stream has failed as well: nothing is left to say it on.
+    }
+}
+
+// Runs `work` on the console and returns the exit status: a failed stream
+// ends it at once, with one line on the error stream unless the reader of the
+// output has gone away.
+template <class Work>
+int guarded(std::ostream& err, Work&& work) {
+    try {
+        work();
+        return kStatusOk;
+    } catch (const StreamError& failure) {
+        if (failure.brokenPipe()) return kStatusBrokenPipe;
+        tell(err, "vantrosk: " + failure.message());
+        return kStatusStreamFailed;
+    }
+}
+
 }  // namespace
 
 int VANTROSK(std::istream& in, std::ostream& out, std::ostream& err) {
     Console con(in, out, err);
     Session session(con);
-    try {
-        run(session);
-    } catch (const EndOfInput&) {
-        // The user's input has ended: close the run as the exit choice does.
+    return guarded(err, [&] {
+        try {
+            run(session);
+        } catch (const EndOfInput&) {
+            // The user's input has ended: close the run as the exit choice does.
+        }
+        con.rec(' ').put(Colour::White);
+        con.flush();
+    });
+}
+
+int command(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return VANTROSK(in, out, err);
+    const bool option = args[0] == "--help" || args[0] == "--version";
+    if (option && args.size() == 1) {
+        Console con(in, out, err);
+        return guarded(err, [&] {
+            con.put(args[0] == "--help" ? kUsage : kVersion);
+            con.flush();
+        });
     }
-    con.rec(' ').put(Colour::White);
-    con.flush();
-    return 0;
+    const std::string_view refused = option ? args[1] : args[0];
+    tell(err, "vantrosk: unexpected argument '" + std::string(refused) + "' (see vantrosk --help)");
+    return kStatusBadArgument;
 }
 
 }  // namespace vantrosk

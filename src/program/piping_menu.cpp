@@ -6,13 +6,20 @@
 //   SWGCHK FTSVLV          swing_foot     (with seated_valve, associated_pipe)
 //   TLTCHK FLYVLV          tilt_butterfly (with associated_pipe)
 //   PLGVLV                 plug
+//   MITBND PIPBND          bends
+//   STDELL STDTEE CLSBND   screwed_fittings
+//   PIPENT PIPXIT          entrances_exits
+//   TEES90 WYES45          arith/duct and screens/duct: tees_wyes (shared with ductwork)
 #include "program/piping_menu.h"
 
-#include "program/unbuilt.h"
+#include "screens/duct/tees_wyes.h"
+#include "screens/piping/bends.h"
 #include "screens/piping/contraction.h"
+#include "screens/piping/entrances_exits.h"
 #include "screens/piping/gate_ball.h"
 #include "screens/piping/globe_check.h"
 #include "screens/piping/plug.h"
+#include "screens/piping/screwed_fittings.h"
 #include "screens/piping/swing_foot.h"
 #include "screens/piping/tilt_butterfly.h"
 
@@ -65,15 +72,17 @@ const FamilyMenu kPipingMenu{
         {"TLTCHK", "  (10) TLTCHK   Tilting disc check valves; 5 or 15 deg. tilt", pipingUnit<TLTCHK>},
         {"FLYVLV", "  (11)   FLYVLV Butterfly valves (wide open)", pipingUnit<FLYVLV>},
         {"PLGVLV", "  (12) PLGVLV   Plug valves and cocks; straight-way, 3-way (wide open)", pipingUnit<PLGVLV>},
-        {"MITBND", "  (13) MITBND   Mitre bends, 0 to 90 degrees", notBuiltYet},
-        {"PIPBND", "  (14) PIPBND   Pipe bends and welding ells, 0 to 180 degrees", notBuiltYet},
-        {"TEES90", "  (15) TEES90   90-welded tees; through run and branch (allowances for)", notBuiltYet},
-        {"WYES45", "  (16) WYES45   45-welded wyes: through run and branch (allowances for)", notBuiltYet},
-        {"STDELL", "  (17) STDELL   Standard elbows (screwed); 90 and 45 degree", notBuiltYet},
-        {"STDTEE", "  (18)   STDTEE Standard tees (screwed)", notBuiltYet},
-        {"CLSBND", "  (19)   CLSBND Close pattern return bends (screwed)", notBuiltYet},
-        {"PIPENT", "  (20) PIPENT   Pipe entrances; Borda, flush (sharp or rounded)", notBuiltYet},
-        {"PIPXIT", "  (21)   PIPXIT Pipe exits; projecting, sharp-edged, or rounded", notBuiltYet},
+        {"MITBND", "  (13) MITBND   Mitre bends, 0 to 90 degrees", pipingUnit<MITBND>},
+        {"PIPBND", "  (14) PIPBND   Pipe bends and welding ells, 0 to 180 degrees", pipingUnit<PIPBND>},
+        {"TEES90", "  (15) TEES90   90-welded tees; through run and branch (allowances for)",
+         familyUnit<TEES90, Family::Piping>},
+        {"WYES45", "  (16) WYES45   45-welded wyes: through run and branch (allowances for)",
+         familyUnit<WYES45, Family::Piping>},
+        {"STDELL", "  (17) STDELL   Standard elbows (screwed); 90 and 45 degree", pipingUnit<STDELL>},
+        {"STDTEE", "  (18)   STDTEE Standard tees (screwed)", pipingUnit<STDTEE>},
+        {"CLSBND", "  (19)   CLSBND Close pattern return bends (screwed)", pipingUnit<CLSBND>},
+        {"PIPENT", "  (20) PIPENT   Pipe entrances; Borda, flush (sharp or rounded)", pipingUnit<PIPENT>},
+        {"PIPXIT", "  (21)   PIPXIT Pipe exits; projecting, sharp-edged, or rounded", pipingUnit<PIPXIT>},
     }},
 };
 

@@ -42,6 +42,12 @@ void ductUnit(Session& s, int32_t& nav) {
     Unit(s.con, s.dims, s.duct, nav);
 }
 
+// The subprogram of a unit that serves both families, told which one runs it.
+template <auto Unit, auto FamilyNumber>
+void familyUnit(Session& s, int32_t& nav) {
+    Unit(s.con, s.dims, s.duct, FamilyNumber, nav);
+}
+
 template <auto Unit>
 void calculatorUnit(Session& s, int32_t& nav) {
     Unit(s.con, s.calculators, nav);

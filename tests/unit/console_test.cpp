@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/stream_error.h"
 #include "support/console_fixture.h"
 
 namespace vantrosk {
@@ -388,18 +389,25 @@ private:
     Terminal& terminal_;
 };
 
-// A keyboard: nothing is read ahead, so every answer line has to be waited
-// for. Each wait notes what the terminal showed at that moment.
+// A keyboard: nothing is read ahead, so every piece of input it hands over
+// has to be waited for. Each wait notes what the terminal showed at that
+// moment. An empty piece is a Ctrl-D at the start of a line: the end of input
+// once, after which a terminal would hand over more.
 class KeyboardBuf : public std::streambuf {
 public:
     KeyboardBuf(std::vector<std::string> lines, const Terminal& terminal)
         : lines_(std::move(lines)), terminal_(terminal) {}
     const std::vector<std::string>& seenAtWaits() const { return seenAtWaits_; }
+    size_t piecesTaken() const { return next_; }
 
 protected:
     int_type underflow() override {
         if (next_ == lines_.size()) return traits_type::eof();
         seenAtWaits_.push_back(terminal_.seen);
+        if (lines_[next_].empty()) {
+            ++next_;
+            return traits_type::eof();
+        }
         current_ = lines_[next_++];
         setg(current_.data(), current_.data(), current_.data() + current_.size());
         return traits_type::to_int_type(*gptr());
@@ -443,6 +451,26 @@ TEST(Flushing, EverythingIsShownBeforeWaitingForAnAnswer) {
     EXPECT_EQ(live.keyboard.seenAtWaits(), expected);
 }
 
+TEST(Flushing, APromptIsShownWhileTheRestOfItsAnswerIsAwaited) {
+    // The answer to one read and the start of the next come in one piece.
+    LiveConsole live({"\n4", "\n"});
+    EXPECT_EQ(live.con.readI(1), 0);
+    EXPECT_EQ(live.con.CHOICE(), kMainMenu);
+    const std::vector<std::string> expected = {"", navigationPrompt(kYellow, kWhite)};
+    EXPECT_EQ(live.keyboard.seenAtWaits(), expected);
+}
+
+TEST(EndOfInput, OnceSeenEndsEveryLaterRead) {
+    // At a terminal, "1" and Ctrl-D hand over a line without its end; the
+    // next Ctrl-D ends the input, and whatever the terminal would give after
+    // it is never read.
+    LiveConsole live({"1", "", "2\n"});
+    EXPECT_EQ(live.con.readI(1), 1);
+    EXPECT_THROW(live.con.readI(1), EndOfInput);
+    EXPECT_THROW(live.con.pause(), EndOfInput);
+    EXPECT_EQ(live.keyboard.piecesTaken(), 2u);
+}
+
 TEST(Flushing, OutputIsShownBeforeTheErrorStreamMessage) {
     LiveConsole live({"\n"});
     live.con.rec(' ').put(Colour::Red).rec(' ').put("In LGRNG: x out of range.").put(Colour::Yellow);
@@ -452,6 +480,40 @@ TEST(Flushing, OutputIsShownBeforeTheErrorStreamMessage) {
                                       "\nIn LGRNG at 0011." + "\n\n" + kPauseLine);
     ASSERT_EQ(live.keyboard.seenAtWaits().size(), 1u);
     EXPECT_EQ(live.keyboard.seenAtWaits()[0], live.terminal.seen);
+}
+
+// ---- Failed streams --------------------------------------------------------
+
+// A stream that takes nothing, as a full disk would, without saying why.
+class RefusingBuf : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(FailedStreams, AWriteThatIsNotTakenIsAnError) {
+    struct Case {
+        const char* name;
+        bool refuseOutput;
+        std::string_view stream;
+    };
+    const Case cases[] = {{"output", true, "standard output"}, {"error stream", false, "standard error"}};
+    for (const Case& c : cases) {
+        RefusingBuf refusing;
+        std::istringstream in("\n");
+        std::ostringstream out, err;
+        std::ostream refused(&refusing);
+        Console con(in, c.refuseOutput ? refused : out, c.refuseOutput ? err : refused);
+        try {
+            con.rec(' ').put("text");
+            con.pauseWithMessage("In FFTURB at 0011.");
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const StreamError& failure) {
+            EXPECT_EQ(failure.stream, c.stream) << c.name;
+            EXPECT_TRUE(failure.writing) << c.name;
+            EXPECT_EQ(failure.message(), "cannot write " + std::string(c.stream)) << c.name;
+        }
+    }
 }
 
 }  // namespace

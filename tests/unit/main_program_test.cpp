@@ -79,6 +79,48 @@ TEST(StartUp, ALetterIsReadAgainWithoutANewPrompt) {
     EXPECT_EQ(r.out.find("\x1b[32m"), std::string::npos);
 }
 
+TEST(CommandLine, HelpAndVersionAloneAreTakenAnyOtherArgumentIsRefused) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+        const char* outStart;  // the start of standard output
+        const char* error;     // the whole error stream
+    };
+    const Case cases[] = {
+        {{"--help"}, kStatusOk, "Usage: vantrosk [--help | --version]\n", ""},
+        {{"--version"}, kStatusOk, "vantrosk 1.20 (04/94)\n", ""},
+        {{"-h"}, kStatusBadArgument, "", "vantrosk: unexpected argument '-h' (see vantrosk --help)\n"},
+        {{"--helpme"}, kStatusBadArgument, "", "vantrosk: unexpected argument '--helpme' (see vantrosk --help)\n"},
+        {{""}, kStatusBadArgument, "", "vantrosk: unexpected argument '' (see vantrosk --help)\n"},
+        {{"answers.txt"},
+         kStatusBadArgument,
+         "",
+         "vantrosk: unexpected argument 'answers.txt' (see vantrosk --help)\n"},
+        {{"--help", "--version"},
+         kStatusBadArgument,
+         "",
+         "vantrosk: unexpected argument '--version' (see vantrosk --help)\n"},
+        {{"--version", "x"}, kStatusBadArgument, "", "vantrosk: unexpected argument 'x' (see vantrosk --help)\n"},
+    };
+    for (const Case& c : cases) {
+        // The answers must not be read: no session runs.
+        std::istringstream in("\n3\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(command(c.args, in, out, err), c.status) << c.args[0];
+        EXPECT_TRUE(out.str().starts_with(c.outStart)) << c.args[0];
+        if (c.status != kStatusOk) {
+            EXPECT_EQ(out.str(), "") << c.args[0];
+        }
+        EXPECT_EQ(err.str(), c.error) << c.args[0];
+        EXPECT_EQ(in.tellg(), 0) << c.args[0];
+    }
+    // No arguments: a session.
+    std::istringstream in("\n3\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(command({}, in, out, err), kStatusOk);
+    EXPECT_TRUE(out.str().ends_with(kClosing));
+}
+
 TEST(FamilyMenu, NextAndPreviousWrapAroundTheTwentySixItems) {
     struct Case {
         int32_t item, nav, next;

@@ -48,7 +48,7 @@ TEST(SwingFoot, CoefficientsReferredToValveAndPipe) {
          "     0.102989"},
     };
     for (const Case& c : cases) {
-        const SeatedValveResult r = swingFoot(c.in);
+        const SeatedValveResult r = swingFoot({.valve = c.in});
         EXPECT_EQ(f13_6(r.Kt2), c.Kt2) << c.name;
         EXPECT_EQ(f13_6(r.length2.LD), c.LD2) << c.name;
         EXPECT_EQ(f13_6(r.Kt3), c.Kt3) << c.name;
@@ -58,7 +58,7 @@ TEST(SwingFoot, CoefficientsReferredToValveAndPipe) {
 
 TEST(SwingFoot, FullBoreValveIsItsLDTimesTheFrictionFactor) {
     for (const float LD : {100.0f, 420.0f}) {
-        const SeatedValveResult r = swingFoot({.LD = LD, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE});
+        const SeatedValveResult r = swingFoot({.valve = {.LD = LD, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE}});
         EXPECT_EQ(f13_6(r.Kt2), f13_6(LD * r.at2.fT)) << LD;
         EXPECT_EQ(r.Kt2, r.Kt3) << LD;
         EXPECT_EQ(r.length2.EqvL, r.length3.EqvL) << LD;
@@ -69,7 +69,7 @@ TEST(SwingFoot, FullBoreValveIsItsLDTimesTheFrictionFactor) {
 // 0.000001: the roughness is far beyond the chart there, and the seat far
 // larger than the valve. Both are reported, in the order they arise.
 TEST(SwingFoot, AVanishingValveDiameterIsReported) {
-    const SeatedValveResult r = swingFoot({.LD = 100, .d1 = 2, .d2 = kTiny, .d3 = 2, .e = kE});
+    const SeatedValveResult r = swingFoot({.valve = {.LD = 100, .d1 = 2, .d2 = kTiny, .d3 = 2, .e = kE}});
     ASSERT_EQ(r.reports.end() - r.reports.begin(), 2);
     EXPECT_EQ(r.reports.begin()[0].kind, Report::Kind::LookupFailure);
     EXPECT_EQ(r.reports.begin()[1].kind, Report::Kind::RatioAboveOne);
@@ -78,7 +78,7 @@ TEST(SwingFoot, AVanishingValveDiameterIsReported) {
 }
 
 TEST(SwingFoot, TheValveAndPipeAreasAreLimitedButNotTheSeat) {
-    const SeatedValveResult r = swingFoot({.LD = 100, .d1 = 2000, .d2 = 2000, .d3 = 2000, .e = kE});
+    const SeatedValveResult r = swingFoot({.valve = {.LD = 100, .d1 = 2000, .d2 = 2000, .d3 = 2000, .e = kE}});
     EXPECT_EQ(r.a1, circleArea(2000));
     EXPECT_EQ(r.a2, 999999.0f);
     EXPECT_EQ(r.a3, 999999.0f);

@@ -16,6 +16,10 @@ Conversion convert(float d, float entry, float e) {
     }
     r.friction = friction(r.reports, e, d);
     r.length = equivalentLength(r.Kt, d, r.friction.fT);
+    // Powers of a huge diameter or coefficient overflow.
+    if (!allFinite({r.Kt, r.Cv, r.friction.eD, r.friction.fT, r.length.LD, r.length.EqvL})) {
+        r.reports.add(overflowReport("CNVRSN"));
+    }
     return r;
 }
 

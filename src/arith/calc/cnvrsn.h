@@ -20,7 +20,8 @@ struct Conversion {
     Reports reports;
 };
 
-// d in inches; entry is Kt, or minus a Cv; e in feet.
+// d in inches; entry is Kt, or minus a Cv; e in feet. A value that overflows
+// adds the overflow report of CNVRSN.
 Conversion convert(float d, float entry, float e);
 
 }  // namespace vantrosk

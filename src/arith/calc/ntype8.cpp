@@ -4,16 +4,35 @@
 #include <cmath>
 
 #include "arith/calc/trial.h"
+#include "arith/core/limits.h"
 
 namespace vantrosk {
 
+namespace {
+
+constexpr std::string_view kUnit = "NTYPE8";
+
+}  // namespace
+
 NodeConstants nodeConstants(float q, float dp, float x) {
-    return {.C1 = dp * powf(1.0f / q, x), .C2 = q * powf(1.0f / dp, 1.0f / x)};
+    NodeConstants r;
+    r.C1 = dp * powf(1.0f / q, x);
+    r.C2 = q * powf(1.0f / dp, 1.0f / x);
+    if (!allFinite({r.C1, r.C2})) r.reports.add(overflowReport(kUnit));
+    return r;
 }
 
 NodeTrial nodeTrial(float C1, float x, float trialFlow, float trialDp) {
-    if (trialFlow == kNone) return {.flow = powf(trialDp / C1, 1.0f / x), .dp = trialDp};
-    return {.flow = trialFlow, .dp = C1 * powf(trialFlow, x)};
+    NodeTrial r;
+    if (trialFlow == kNone) {
+        r.flow = powf(trialDp / C1, 1.0f / x);
+        r.dp = trialDp;
+    } else {
+        r.flow = trialFlow;
+        r.dp = C1 * powf(trialFlow, x);
+    }
+    if (!allFinite({r.flow, r.dp})) r.reports.add(overflowReport(kUnit));
+    return r;
 }
 
 }  // namespace vantrosk

@@ -6,19 +6,25 @@
 
 #include <cstdint>
 
+#include "arith/core/reports.h"
+
 namespace vantrosk {
 
 struct NodeConstants {
     float C1 = 0;  // pressure units, for C2 = 1
     float C2 = 0;  // flow units, for C1 = 1
+    Reports reports;
 };
 
 // Both constants through the known point: flow q, pressure drop dp, exponent x.
+// Powers of extreme values overflow; either function then adds the overflow
+// report of NTYPE8.
 NodeConstants nodeConstants(float q, float dp, float x);
 
 struct NodeTrial {
     float flow = 0;
     float dp = 0;
+    Reports reports;
 };
 
 // The trial point on the C1 form, from the trial pressure drop when the trial

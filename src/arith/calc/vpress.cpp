@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arith/calc/trial.h"
+#include "arith/core/limits.h"
 
 namespace vantrosk {
 namespace {
@@ -25,6 +26,10 @@ VelocityPressure withHeads(float rho, float fps, float Pv) {
     r.HvInFluid = Pv * 144.0f / rho * 12.0f;
     r.HvFtWater = r.HvFtFluid * rho / kWaterRho;
     r.HvInWater = r.HvInFluid * rho / kWaterRho;
+    // The square of a huge velocity, or a huge density, overflows.
+    if (!allFinite({r.fps, r.fpm, r.Pv, r.HvFtFluid, r.HvInFluid, r.HvFtWater, r.HvInWater})) {
+        r.reports.add(overflowReport("VPRESS"));
+    }
     return r;
 }
 

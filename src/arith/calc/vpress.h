@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "arith/core/reports.h"
+
 namespace vantrosk {
 
 struct VelocityPressure {
@@ -17,6 +19,7 @@ struct VelocityPressure {
     float HvInFluid = 0;  // head, inches of the fluid
     float HvFtWater = 0;  // head, feet of water at 40F
     float HvInWater = 0;  // head, inches of water at 40F
+    Reports reports;
 };
 
 // The raw entry of a trial prompt: magnitudes up to 0.000001 are none.
@@ -30,6 +33,7 @@ float feetPerSecond(float entry);
 float trialPsi(float entry, float rho);
 
 // Pressure and heads of a velocity (ft/sec) in a fluid of density rho (lb/ft3).
+// Both functions add the overflow report of VPRESS when a value overflows.
 VelocityPressure velocityPressure(float rho, float fps);
 
 // The velocity that gives the velocity pressure Pv (psi), with its heads.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "arith/core/limits.h"
+
 namespace vantrosk {
 
 ElevationPressure elevationPressure(float rho, float entry) {
@@ -14,6 +16,7 @@ ElevationPressure elevationPressure(float rho, float entry) {
         r.dZ = 144.0f * r.Pz / rho;
     }
     r.PzInwg = r.Pz * 0.1922f * 144.0f;
+    if (!allFinite({r.dZ, r.Pz, r.PzInwg})) r.reports.add(overflowReport("ZPRESS"));
     return r;
 }
 

@@ -6,15 +6,19 @@
 
 #include <cstdint>
 
+#include "arith/core/reports.h"
+
 namespace vantrosk {
 
 struct ElevationPressure {
     float dZ = 0;      // ft
     float Pz = 0;      // psi
     float PzInwg = 0;  // inches of water gauge
+    Reports reports;
 };
 
-// rho in lb/ft3; entry is dZ in feet, or minus a pressure in psi.
+// rho in lb/ft3; entry is dZ in feet, or minus a pressure in psi. A product
+// of extreme values overflows, and adds the overflow report of ZPRESS.
 ElevationPressure elevationPressure(float rho, float entry);
 
 }  // namespace vantrosk

@@ -37,6 +37,10 @@ struct EquivalentLength {
     float EqvL = 0;  // feet, limited to 999999
 };
 
+// Eqv.L = K × D / (12 × fT) in feet, as it comes, for the screens that show
+// it unlimited.
+inline float equivalentFeet(float K, float D, float fT) { return K * D / (12.0f * fT); }
+
 // L/D = K / fT and Eqv.L = K × D / (12 × fT), each limited to 999999.
 inline EquivalentLength equivalentLength(float K, float D, float fT) {
     return {limitResult(K / fT), limitResult(K * D / (12.0f * fT))};

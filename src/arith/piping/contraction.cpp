@@ -24,6 +24,13 @@ DiameterChangeResult diameterChange(const DiameterChangeInputs& in) {
     r.length1 = equivalentLength(r.Kt1, d1, r.at1.fT);
     r.at2 = friction(r.reports, e, d2);
     r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
+
+    // Areas of huge diameters overflow, and their ratios are then no number.
+    if (!allFinite({r.a1, r.a2, r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.Kt1, r.Kt2,
+                    r.at1.eD, r.at1.fT, r.at2.eD, r.at2.fT, r.length1.LD, r.length1.EqvL, r.length2.LD,
+                    r.length2.EqvL})) {
+        r.reports.add(overflowReport(contraction ? "CNTRCT" : "EXPANS"));
+    }
     return r;
 }
 

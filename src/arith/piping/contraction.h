@@ -28,6 +28,7 @@ struct DiameterChangeResult {
     Reports reports;
 };
 
+// A value that overflows adds the overflow report of CNTRCT or EXPANS.
 DiameterChangeResult diameterChange(const DiameterChangeInputs& in);
 
 }  // namespace vantrosk

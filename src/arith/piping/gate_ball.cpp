@@ -33,6 +33,7 @@ SeatedValveResult gateBallValve(const GateBallInputs& valve) {
     }
     r.Kt2 = limitResult(r.Kt2);
     referToValveAndPipe(r, in);
+    reportOverflow(r, valve.kind == GateBall::Gate ? "GATVLV" : "BALVLV");
     return r;
 }
 

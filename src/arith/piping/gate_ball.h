@@ -26,6 +26,7 @@ struct GateBallInputs {
 // the seat is then taken as d2 and the transition angle as 0.
 bool fullBore(float d1, float d2);
 
+// A value that overflows adds the overflow report of GATVLV or BALVLV.
 SeatedValveResult gateBallValve(const GateBallInputs& in);
 
 }  // namespace vantrosk

@@ -5,6 +5,18 @@
 #include "arith/core/formulas.h"
 
 namespace vantrosk {
+namespace {
+
+std::string_view unitName(GlobeCheckValve kind) {
+    switch (kind) {
+        case GlobeCheckValve::Globe: return "GLBVLV";
+        case GlobeCheckValve::LiftCheck: return "LFTCHK";
+        case GlobeCheckValve::StopCheck: break;
+    }
+    return "STPCHK";
+}
+
+}  // namespace
 
 GlobeCheckResult globeCheck(const GlobeCheckInputs& inputs) {
     const SeatedValveInputs& in = inputs.valve;
@@ -26,6 +38,7 @@ GlobeCheckResult globeCheck(const GlobeCheckInputs& inputs) {
         result.Cv2 = 29.9f * in.d2 * in.d2 / sqrtf(r.Kt2);
         result.Cv3 = 29.9f * in.d3 * in.d3 / sqrtf(r.Kt3);
     }
+    reportOverflow(r, unitName(inputs.kind), {result.Cv2, result.Cv3});
     return result;
 }
 

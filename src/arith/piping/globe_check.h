@@ -22,7 +22,8 @@ struct GlobeCheckResult {
     float Cv2 = 0, Cv3 = 0;  // globe valves only, else 0
 };
 
-// Theta is 0 for all of these valves.
+// Theta is 0 for all of these valves. A value that overflows, the flow
+// coefficients included, adds the overflow report of the entry's code.
 GlobeCheckResult globeCheck(const GlobeCheckInputs& inputs);
 
 }  // namespace vantrosk

@@ -41,6 +41,7 @@ struct PlugValveResult {
     Reports reports;
 };
 
+// A value that overflows adds the overflow report of PLGVLV.
 PlugValveResult plugValve(const PlugValveInputs& in);
 
 }  // namespace vantrosk

@@ -19,4 +19,14 @@ void referToValveAndPipe(SeatedValveResult& r, const SeatedValveInputs& in) {
     r.a2ByA3 = r.a2 / r.a3;
 }
 
+void reportOverflow(SeatedValveResult& r, std::string_view unit, std::initializer_list<float> more) {
+    const bool frictionFinite =
+        allFinite({r.a1, r.a2, r.a3, r.at1.eD, r.at1.fT, r.at2.eD, r.at2.fT, r.at3.eD, r.at3.fT});
+    const bool ratiosFinite =
+        allFinite({r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.d2ByD3, r.a2ByA3});
+    const bool coefficientsFinite =
+        allFinite({r.Kt1, r.Kt2, r.Kt3, r.length2.LD, r.length2.EqvL, r.length3.LD, r.length3.EqvL});
+    if (!(frictionFinite && ratiosFinite && coefficientsFinite && allFinite(more))) r.reports.add(overflowReport(unit));
+}
+
 }  // namespace vantrosk

@@ -4,6 +4,9 @@
 // refers it to d2 in its own way, and from there it goes to d3 alike.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "arith/core/area_ratios.h"
 #include "arith/core/relations.h"
 #include "arith/core/reports.h"
@@ -36,5 +39,10 @@ void seatedValveFriction(SeatedValveResult& r, const SeatedValveInputs& in);
 // From Kt2 and the friction at d2 and d3: the equivalent lengths at d2, Kt3
 // = Kt2 × (d3/d2)^4 with its equivalent lengths, and the ratios d2/d3, a2/a3.
 void referToValveAndPipe(SeatedValveResult& r, const SeatedValveInputs& in);
+
+// Adds the overflow report of `unit` when a value of the result, or one of
+// `more` that the unit shows besides, is not a finite number: the areas of
+// huge diameters, or ratios and powers of diameters far apart.
+void reportOverflow(SeatedValveResult& r, std::string_view unit, std::initializer_list<float> more = {});
 
 }  // namespace vantrosk

@@ -2,7 +2,8 @@
 
 namespace vantrosk {
 
-SeatedValveResult swingFoot(const SeatedValveInputs& in) {
+SeatedValveResult swingFoot(const SwingFootInputs& inputs) {
+    const SeatedValveInputs& in = inputs.valve;
     SeatedValveResult r;
     seatedValveFriction(r, in);
     r.a2 = limitResult(r.a2);
@@ -11,6 +12,7 @@ SeatedValveResult swingFoot(const SeatedValveInputs& in) {
     r.Kt1 = limitResult(in.LD * r.at1.fT);
     r.Kt2 = limitResult(r.Kt1 / r.ratios.ratioSquared);
     referToValveAndPipe(r, in);
+    reportOverflow(r, inputs.kind == SwingFootValve::SwingCheck ? "SWGCHK" : "FTSVLV");
     return r;
 }
 

@@ -11,8 +11,17 @@
 
 namespace vantrosk {
 
-// Theta is 0 for these valves.
-SeatedValveResult swingFoot(const SeatedValveInputs& in);
+enum class SwingFootValve { SwingCheck, Foot };
+
+struct SwingFootInputs {
+    SwingFootValve kind = SwingFootValve::SwingCheck;
+    SeatedValveInputs valve;  // L/D and diameters d1, d2, d3 (in), e (ft)
+};
+
+// Theta is 0 for these valves. A value that overflows adds the overflow
+// report of SWGCHK or FTSVLV; the valve and pipe areas are held at 999999 and
+// never count.
+SeatedValveResult swingFoot(const SwingFootInputs& inputs);
 
 // The foot valve's diameters after one answer at its uptake prompt. The
 // uptake diameter is d2 and also the seat d1: a foot valve has no seat of its

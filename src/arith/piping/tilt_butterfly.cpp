@@ -19,18 +19,24 @@ ValveResult tiltButterfly(const TiltButterflyInputs& in) {
     ValveResult r;
     r.a = circleArea(d);
     r.a2 = circleArea(d2);
-    if (kind == ValveKind::UndefinedTilt) return r;
-
-    r.computed = true;
-    r.at = friction(r.reports, e, d);
-    r.at2 = friction(r.reports, e, d2);
-    const float C = kConstants[static_cast<int32_t>(kind) - 1];
-    const float exponent = C - 0.3775f * log10f(d);
-    r.length.LD = powf(10.0f, exponent);
-    r.Kt = limitResult(r.length.LD * r.at.fT);
-    r.length.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
-    r.Kt2 = referredCoefficient(r.Kt, d, d2);
-    r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
+    r.computed = kind != ValveKind::UndefinedTilt;
+    if (r.computed) {
+        r.at = friction(r.reports, e, d);
+        r.at2 = friction(r.reports, e, d2);
+        const float C = kConstants[static_cast<int32_t>(kind) - 1];
+        const float exponent = C - 0.3775f * log10f(d);
+        r.length.LD = powf(10.0f, exponent);
+        r.Kt = limitResult(r.length.LD * r.at.fT);
+        r.length.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
+        r.Kt2 = referredCoefficient(r.Kt, d, d2);
+        r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
+    }
+    // Huge diameters overflow the areas; diameters far apart overflow the
+    // fourth power that refers Kt to the pipe.
+    if (!allFinite({r.a, r.a2, r.at.eD, r.at.fT, r.at2.eD, r.at2.fT, r.Kt, r.Kt2, r.length.LD, r.length.EqvL,
+                    r.length2.LD, r.length2.EqvL})) {
+        r.reports.add(overflowReport(kind == ValveKind::Butterfly ? "FLYVLV" : "TLTCHK"));
+    }
     return r;
 }
 

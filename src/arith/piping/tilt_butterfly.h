@@ -34,6 +34,7 @@ struct TiltButterflyInputs {
     float e = 0;   // ft, absolute roughness
 };
 
+// A value that overflows adds the overflow report of TLTCHK or FLYVLV.
 ValveResult tiltButterfly(const TiltButterflyInputs& in);
 
 }  // namespace vantrosk

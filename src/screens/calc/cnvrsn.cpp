@@ -26,6 +26,7 @@ void CNVRSN(Console& con, CalculatorState& state, int32_t& nav) {
 
             const Conversion r = convert(s.d, s.entry, s.e);
             showReports(con, r.reports);
+            if (r.reports.overflowed()) return;
             con.resultHead().put("Conversions:");
             con.rec(' ').put("   d= ").F(s.d, 13, 6).put(" in");
             con.rec(' ').put("   e= ").F(s.e, 13, 6).put(" ft");

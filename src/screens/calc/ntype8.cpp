@@ -32,7 +32,15 @@ void NTYPE8(Console& con, CalculatorState& state, int32_t& nav) {
             } while (trial == TrialCase::Both);
 
             const NodeConstants c = nodeConstants(s.q, s.dp, s.x);
-            if (trial != TrialCase::None) s.trial = nodeTrial(c.C1, s.x, s.trialFlow, s.trialDp);
+            showReports(con, c.reports);
+            if (c.reports.overflowed()) return;
+            if (trial != TrialCase::None) {
+                const NodeTrial t = nodeTrial(c.C1, s.x, s.trialFlow, s.trialDp);
+                showReports(con, t.reports);
+                // An overflowed trial point is not kept to stand for later runs.
+                if (t.reports.overflowed()) return;
+                s.trial = t;
+            }
 
             con.resultHead().put("Constants C1 or C2 for TRAVENOPLEX Node Type 8;");
             con.rec(' ').put("  Flow Function node:");

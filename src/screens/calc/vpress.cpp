@@ -6,6 +6,7 @@
 #include "arith/calc/trial.h"
 #include "console/subprogram_cycle.h"
 #include "screens/calc/calc_state.h"
+#include "screens/core/report_screens.h"
 
 namespace vantrosk {
 namespace {
@@ -59,8 +60,16 @@ void VPRESS(Console& con, CalculatorState& state, int32_t& nav) {
             } while (trial == TrialCase::Both);
 
             const VelocityPressure result = velocityPressure(s.rho, feetPerSecond(s.v));
-            if (trial == TrialCase::FromSecond) s.trial = velocityForPressure(s.rho, psi);
-            if (trial == TrialCase::FromFirst) s.trial = velocityPressure(s.rho, trialFps);
+            showReports(con, result.reports);
+            if (result.reports.overflowed()) return;
+            if (trial != TrialCase::None) {
+                const VelocityPressure t = trial == TrialCase::FromSecond ? velocityForPressure(s.rho, psi)
+                                                                          : velocityPressure(s.rho, trialFps);
+                showReports(con, t.reports);
+                // An overflowed trial point is not kept to stand for later runs.
+                if (t.reports.overflowed()) return;
+                s.trial = t;
+            }
 
             con.resultHead().put("Velocity pressure and head;");
             con.rec(' ').put(" Rho= ").F(s.rho, 13, 6).put("   lb/ft3");

@@ -25,7 +25,10 @@ void ZPRESS(Console& con, CalculatorState& state, int32_t& nav) {
             if (std::fabs(s.entry) < 0.000001f) s.entry = 0.000001f;
             if (!con.confirmed()) return;
 
-            s.result = elevationPressure(s.rho, s.entry);
+            const ElevationPressure r = elevationPressure(s.rho, s.entry);
+            showReports(con, r.reports);
+            if (r.reports.overflowed()) return;
+            s.result = r;
             con.resultHead().put("Elevation pressure and head;");
             con.rec(' ').put("  dZ= ").F(s.result.dZ, 13, 6).put("   ft    Rho= ").F(s.rho, 13, 6).put(" lb/ft3");
             con.rec(' ').put("  Pz= ").F(s.result.Pz, 13, 6).put("   psi");

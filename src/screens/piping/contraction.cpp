@@ -40,6 +40,7 @@ void body(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav, const
             const DiameterChangeResult r =
                 diameterChange({.kind = entry.kind, .d1 = dims.d1, .d2 = dims.d2, .theta = dims.Theta, .e = dims.e});
             showReports(con, r.reports);
+            if (r.reports.overflowed()) return;
             con.resultHead().put("Sudden or gradual ").A(entry.word, 12);
             con.rec(' ').put("  d1= ").F(dims.d1, 13, 6).put("   d2= ").F(dims.d2, 13, 6);
             con.put(" d1/d2= ").F(r.ratios.diameterRatio, 13, 6);

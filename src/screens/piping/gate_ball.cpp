@@ -41,6 +41,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
             const SeatedValveResult r = gateBallValve(
                 {.kind = entry.kind, .d1 = dims.d1, .d2 = dims.d2, .d3 = d3, .theta = dims.Theta, .e = dims.e});
             showReports(con, r.reports);
+            if (r.reports.overflowed()) return;
             const SeatedValveInputs shown{.d1 = dims.d1, .d2 = dims.d2, .d3 = d3, .e = dims.e};
             seatedValveHead(con, entry.word, shown, dims.Theta, r);
             referredToValve(con, r);

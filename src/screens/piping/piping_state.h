@@ -3,9 +3,11 @@
 // time. Units whose inputs all live in the shared dimension record have none.
 #pragma once
 
+#include "screens/piping/entrances_exits.h"
 #include "screens/piping/gate_ball.h"
 #include "screens/piping/globe_check.h"
 #include "screens/piping/plug.h"
+#include "screens/piping/screwed_fittings.h"
 #include "screens/piping/swing_foot.h"
 #include "screens/piping/tilt_butterfly.h"
 
@@ -17,6 +19,8 @@ struct PipingState {
     SwingFootState swingFoot;
     TiltButterflyState tiltButterfly;
     PlugValveState plug;
+    ScrewedFittingState screwedFittings;
+    PipeOpeningState entrancesExits;
 };
 
 }  // namespace vantrosk

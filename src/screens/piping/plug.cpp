@@ -49,9 +49,10 @@ void PLGVLV(Console& con, DimensionRecord& dims, PipingState& state, int32_t& na
             if (!con.confirmed()) return;
 
             const PlugValveResult r = plugValve({.position = position, .d2 = dims.d2, .a1 = s.a1, .e = dims.e});
+            showReports(con, r.reports);
+            if (r.reports.overflowed()) return;
             dims.d1 = r.d1;
             if (r.reducedOpening) dims.Theta = 0.0f;
-            showReports(con, r.reports);
             const Heading h = heading(position);
             con.resultHead().A(h.valve, 23).put(" ").A(h.position, 10);
             con.rec(' ').put("  d1= ").F(r.d1, 13, 6).put("   d2= ").F(dims.d2, 13, 6);

@@ -12,8 +12,6 @@ namespace vantrosk {
 
 namespace {
 
-enum class SwingFootValve { SwingCheck, Foot };
-
 struct Entry {
     SwingFootValve kind;
     std::string_view name;
@@ -60,13 +58,15 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
             if (con.confirmed()) {
                 dims.Theta = 0.0f;
                 const SeatedValveInputs in{.LD = s.LD, .d1 = dims.d1, .d2 = dims.d2, .d3 = s.d3, .e = dims.e};
-                const SeatedValveResult r = swingFoot(in);
+                const SeatedValveResult r = swingFoot({.kind = entry.kind, .valve = in});
                 showReports(con, r.reports);
-                seatedValveHead(con, entry.word, in, dims.Theta, r);
-                referredToValve(con, r);
-                referredToPipe(con, r);
-                con.put(Colour::Yellow);
-                con.pause();
+                if (!r.reports.overflowed()) {
+                    seatedValveHead(con, entry.word, in, dims.Theta, r);
+                    referredToValve(con, r);
+                    referredToPipe(con, r);
+                    con.put(Colour::Yellow);
+                    con.pause();
+                }
             }
             // Every run, and every "No" at the confirmation, forgets the
             // valve diameter.

@@ -42,6 +42,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
 
             const ValveResult r = tiltButterfly({.kind = kind, .d = dims.d, .d2 = dims.d2, .e = dims.e});
             showReports(con, r.reports);
+            if (r.reports.overflowed()) return;
             con.resultHead().A(entry.word, 18).put(" ").A(kKindTexts[static_cast<int32_t>(kind) - 1], 15);
             con.rec(' ').put("   d= ").F(dims.d, 13, 6).put("   d2= ").F(dims.d2, 13, 6);
             con.rec(' ').put("   a= ").F(r.a, 13, 6).put("   a2= ").F(r.a2, 13, 6);

@@ -1,0 +1,52 @@
+// RCTBND: bends in a rectangular duct of width w and depth d, without vanes
+// (1989 ASHRAE Handbook of Fundamentals, pg. 32.21, fittings 3-5 and 3-6).
+// - A radius bend (r/d of 0.5 or more, 0 to 180 degrees): Co = Co' × KTh ×
+//   KRe, Co' read against w/d and r/d, KTh an angle factor.
+// - A mitre bend (r/d below 0.5, 0 to 90 degrees): Co = Co' × KRe, Co' read
+//   against w/d and the angle; the bend is worked out with r = d/2.
+// Co' comes of a two-stage reading whose row at w/d is shown to the user. Co
+// is referred to the duct's cross-section, the friction quantities to its
+// hydraulic diameter.
+#pragma once
+
+#include "arith/core/relations.h"
+#include "arith/core/reports.h"
+#include "arith/duct/bends_common.h"
+
+namespace vantrosk {
+
+struct RectangularBendInputs {
+    float d = 0;      // in, passage depth (in the plane of the bend)
+    float w = 0;      // in, passage width
+    float r = 0;      // in, centre-line radius
+    float Re = 0;     // Reynolds number
+    float theta = 0;  // deg, bend angle
+    float e = 0;      // ft, absolute roughness
+};
+
+struct RectangularBendResult {
+    BendKind kind = BendKind::Radius;
+    float wd = 0;      // w/d, held to 0.125 ... 10
+    float rd = 0;      // r/d as worked out: held to 3.0, and 0.5 for a mitre
+    float r = 0;       // in, the radius worked out: d/2 for a mitre
+    ChartRow row;      // Co' (logarithms) at the r/d grid or the angle grid
+    float CoBase = 0;  // Co'
+    float KTh = 1;     // angle factor, radius bends
+    float KRe = 1;     // Reynolds-number factor
+    float Co = 0;
+    float a = 0;    // in2
+    float Hyd = 0;  // in, hydraulic diameter
+    Friction f;
+    EquivalentLength length;
+    Reports rowReports;  // arose before the row was complete: shown before it
+    Reports reports;     // the rest
+};
+
+RectangularBendResult rectangularBend(const RectangularBendInputs& in);
+
+// The angle factor KTh of a rectangular radius bend (and of the vaned and
+// splitter bends): 1 at exactly 90 degrees, otherwise read from its chart, a
+// failure reported at site.
+float angleFactor(Reports& reports, float theta, const LookupSite& site);
+
+}  // namespace vantrosk

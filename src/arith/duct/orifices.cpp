@@ -1,0 +1,63 @@
+#include "arith/duct/orifices.h"
+
+#include "arith/core/lgrng.h"
+
+namespace vantrosk {
+namespace {
+
+// a1/a2, then Co1 of an orifice at the duct entrance, in the run, at the exit.
+constexpr float kOrificeChart[11][4] = {
+    {0.01f, 250.0f, 250.0f, 1.0f}, {0.05f, 200.0f, 192.0f, 1.0f}, {0.1f, 134.0f, 125.0f, 1.0f},
+    {0.15f, 83.0f, 76.0f, 1.0f},   {0.2f, 55.0f, 46.5f, 1.0f},    {0.3f, 23.0f, 17.5f, 1.0f},
+    {0.4f, 11.0f, 7.5f, 1.0f},     {0.6f, 3.3f, 1.7f, 1.0f},      {0.8f, 1.2f, 0.31f, 1.0f},
+    {0.9f, 0.75f, 0.1f, 1.0f},     {1.0f, 0.4f, 0.0f, 1.0f},
+};
+
+struct Place {
+    int32_t column;
+    LookupSite site;
+};
+
+// Every place reports a failed lookup with the entrance's message line.
+constexpr Place kPlaces[] = {
+    {1, {"ORFENT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {2, {"ORFRUN", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {3, {"ORFXIT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+};
+
+}  // namespace
+
+OrificeResult orifice(const OrificeInputs& in) {
+    const Place& place = kPlaces[static_cast<int>(in.place)];
+    OrificeResult r;
+    r.passages = twoPassages(r.reports, in.passages);
+    if (overflowed(r.passages)) {
+        r.reports.add(overflowReport(place.site.unit));
+        return r;
+    }
+    const float ratio = r.passages.ratios.areaRatio;
+    Lookup y;
+    const Subsw subsw = LGRNG(chartOf(kOrificeChart), ratio, y);
+    const float Co = y.value[place.column];
+    if (subsw != Subsw::Ok) {
+        r.reports.add(
+            {.kind = Report::Kind::LookupFailure, .site = &place.site, .x = ratio, .result = Co, .subsw = subsw});
+    }
+    // At the smallest ratios the coefficient referred to the duct runs into
+    // the millions, beyond what a result field shows: it is held at 999999,
+    // as the equivalent lengths are.
+    r.Co1 = limitResult(Co);
+    r.Co2 = limitResult(Co / r.passages.ratios.ratioSquared);
+
+    const DuctSection& s1 = r.passages.smaller;
+    const DuctSection& s2 = r.passages.larger;
+    r.at1 = friction(r.reports, in.e, s1.Hyd);
+    r.length1 = equivalentLength(r.Co1, s1.Hyd, r.at1.fT);
+    r.at2 = friction(r.reports, in.e, s2.Hyd);
+    r.length2 = equivalentLength(r.Co2, s2.Hyd, r.at2.fT);
+    if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL}))
+        r.reports.add(overflowReport(place.site.unit));
+    return r;
+}
+
+}  // namespace vantrosk

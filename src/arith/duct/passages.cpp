@@ -1,0 +1,33 @@
+#include "arith/duct/passages.h"
+
+#include "arith/core/limits.h"
+
+namespace vantrosk {
+
+int32_t crossSectionChoice(int32_t answer) { return (answer <= 0 || answer > 2) ? 1 : answer; }
+
+TwoPassages passageSections(const PassageDimensions& p) {
+    TwoPassages t;
+    if (p.section == CrossSection::Circular) {
+        t.smaller = circularSection(p.d1);
+        t.larger = circularSection(p.d2);
+    } else {
+        t.smaller = sectionOf(p.d1, p.w1);
+        t.larger = sectionOf(p.d2, p.w2);
+    }
+    return t;
+}
+
+TwoPassages twoPassages(Reports& reports, const PassageDimensions& p) {
+    TwoPassages t = passageSections(p);
+    t.ratios = BETA(reports, t.larger.a, t.smaller.a);
+    if (t.ratios.areaRatio < 0.01f) t.ratios = {.ratioSquared = 0.0001f, .areaRatio = 0.01f, .diameterRatio = 0.1f};
+    return t;
+}
+
+bool overflowed(const TwoPassages& p) {
+    return !allFinite({p.smaller.a, p.smaller.Hyd, p.larger.a, p.larger.Hyd, p.ratios.areaRatio, p.ratios.diameterRatio,
+                       p.ratios.ratioSquared});
+}
+
+}  // namespace vantrosk

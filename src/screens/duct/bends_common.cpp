@@ -1,0 +1,23 @@
+#include "screens/duct/bends_common.h"
+
+#include <cmath>
+
+namespace vantrosk {
+
+void showChartRow(Console& con, const RowScreen& screen, float ratio, const ChartRow& row) {
+    con.rec(' ').put(screen.ratioLabel).F(ratio, screen.width, 4);
+    con.rec(' ').put(screen.gridLabel);
+    for (int32_t i = 0; i < row.points; ++i) con.F(powf(10.0f, row.grid[i]), screen.width, 4);
+    con.rec(' ').put(screen.valueLabel);
+    for (int32_t i = 0; i < row.points; ++i) con.F(powf(10.0f, row.values[i]), screen.width, 4);
+    con.pause();
+}
+
+void referredToArea(Console& con, const Friction& f, float CoBase, float Co, const EquivalentLength& length) {
+    con.rec(' ').put(" Referred to a:");
+    con.rec(' ').put("e/D= ").F(f.eD, 13, 6).put("  fT= ").F(f.fT, 13, 6).put("   Co'= ").F(CoBase, 13, 6);
+    con.rec(' ').put(" Co= ").F(Co, 13, 6).put(" L/D= ").F(length.LD, 13, 6);
+    con.put(" Eqv.L= ").F(length.EqvL, 13, 6).put(" ft");
+}
+
+}  // namespace vantrosk

@@ -1,0 +1,31 @@
+// Screen pieces the duct bends share: the row of a two-stage chart reading,
+// shown between its stages, and the block of a coefficient referred to the
+// duct's cross-section.
+#pragma once
+
+#include <string_view>
+
+#include "arith/core/relations.h"
+#include "arith/duct/bends_common.h"
+#include "console/console.h"
+
+namespace vantrosk {
+
+// The labels of a row screen's three lines and the width of its fields (with
+// 4 decimals).
+struct RowScreen {
+    std::string_view ratioLabel;
+    std::string_view gridLabel;
+    std::string_view valueLabel;
+    int width;
+};
+
+// The aspect ratio, the grid and the row's values, each grid value and row
+// value shown as 10 to the power of its logarithm; then the pause.
+void showChartRow(Console& con, const RowScreen& screen, float ratio, const ChartRow& row);
+
+// " Referred to a:", then "e/D= " e/D "  fT= " fT "   Co'= " Co', then
+// " Co= " Co " L/D= " L/D " Eqv.L= " Eqv.L " ft".
+void referredToArea(Console& con, const Friction& f, float CoBase, float Co, const EquivalentLength& length);
+
+}  // namespace vantrosk

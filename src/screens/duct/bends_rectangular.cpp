@@ -1,0 +1,77 @@
+#include "screens/duct/bends_rectangular.h"
+
+#include <algorithm>
+#include <string>
+
+#include "arith/duct/bends_rectangular.h"
+#include "console/subprogram_cycle.h"
+#include "screens/core/dimension_input.h"
+#include "screens/core/report_screens.h"
+#include "screens/duct/bends_common.h"
+
+namespace vantrosk {
+namespace {
+
+constexpr RowScreen kRadiusRow{"    w/d = ", "    r/d = ", "    Co' = ", 9};
+constexpr RowScreen kMitreRow{"    w/d = ", "  theta = ", "    Co' = ", 9};
+
+// "Enter Reynolds' No. if Re < " and the Reynolds number up to which the
+// bend's factor is read, in 1PE11.4.
+std::string reynoldsPrompt(float limit) {
+    FieldBuffer buf;
+    return std::string("Enter Reynolds' No. if Re < ").append(editE(buf, limit, 11, 4)).append(",");
+}
+
+}  // namespace
+
+void RCTBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
+    subprogramCycle(
+        con, nav,
+        [&] {
+            con.titleHead("RCTBND").put("Rectangular radius or mitre bend");
+            con.rec(' ').put("                Ref. 1989 ASHRAE Handbook, Fundamentals,");
+            con.rec(' ').put("                  pg.32.21, par.3-5,6.");
+            con.rec(' ').put("                  Aspect ratio- 0.125 <= w/d <= 10.0");
+            con.rec(' ').put("                  Radius ratio- 0.500 <= r/d <=  3.0");
+            con.rec(' ').put("                  r/d < 0.5 defines mitre bend");
+        },
+        [&] {
+            float oneSize = kOneSize;
+            INPDIM(con, oneSize, oneSize, dims.w, dims.d);
+            dims.r = con.askValue(
+                {"Enter bend (duct center) radius, r (in)", "         (r/d < 0.5 defines mitre bend),"}, dims.r);
+            dims.r = std::max(dims.r, kTiny);
+            const BendKind kind = bendKind(dims.r / dims.d);
+            dims.Theta = con.askValue(
+                {"Enter radius bend angle, theta, (0.0-180.0);", "    or mitre bend angle, theta, (0.0- 90.0),"},
+                dims.Theta);
+            dims.Theta = limitBendAngle(kind, dims.Theta);
+            const std::string prompt = reynoldsPrompt(kind == BendKind::Radius ? 200000.0f : 140000.0f);
+            dims.Re = limitReynolds(con.askReynolds({prompt}, dims.Re));
+            INPEPS(con, dims.e);
+            if (!con.confirmed()) return;
+
+            const RectangularBendResult r = rectangularBend(
+                {.d = dims.d, .w = dims.w, .r = dims.r, .Re = dims.Re, .theta = dims.Theta, .e = dims.e});
+            dims.r = r.r;
+            showReports(con, r.rowReports);
+            showChartRow(con, r.kind == BendKind::Radius ? kRadiusRow : kMitreRow, r.wd, r.row);
+            showReports(con, r.reports);
+            if (r.reports.overflowed()) return;
+            con.resultHead().put("Rectangular ").A(r.kind == BendKind::Radius ? "radius bend:" : "mitre bend: ", 12);
+            con.rec(' ').put("  Aspect ratio- 0.125 <= w/d <= 10.0");
+            con.rec(' ').put("  Radius ratio- 0.500 <= r/d <=  3.0");
+            con.rec(' ');
+            con.rec(' ').put("  w= ").F(dims.w, 13, 6).put("   d= ").F(dims.d, 13, 6).put("   w/d= ").F(r.wd, 13, 6);
+            con.rec(' ').X(18).put(" Hyd= ").F(r.Hyd, 13, 6);
+            con.rec(' ').put("  a= ").F(r.a, 13, 6).put("   r= ").F(dims.r, 13, 6).put("   r/d= ").F(r.rd, 13, 6);
+            con.rec(' ').put("  e= ").F(dims.e, 13, 6).put(" ft").X(16).put(" Theta= ").F(dims.Theta, 13, 6);
+            con.put(" degrees");
+            con.rec(' ').X(37).put("    Re= ").E(dims.Re, 13, 6);
+            referredToArea(con, r.f, r.CoBase, r.Co, r.length);
+            con.put(Colour::Yellow);
+            con.pause();
+        });
+}
+
+}  // namespace vantrosk

@@ -1,0 +1,27 @@
+// TEES90 and WYES45 screens, for both families: the family that runs them
+// names the coefficient ("Kt" for piping, "Co" for ductwork) and changes
+// nothing else. Each unit remembers its own cross-section choice and flow
+// case, whichever family runs it.
+#pragma once
+
+#include <cstdint>
+
+#include "arith/duct/tees_wyes.h"
+#include "console/console.h"
+#include "screens/core/dimension_record.h"
+
+namespace vantrosk {
+
+struct DuctState;
+
+enum class Family : int32_t { Piping = 1, Ductwork = 2 };
+
+struct JunctionState {
+    int32_t crossSection = 0;  // 1 circular, 2 rectangular (or mixed circular); 0 until answered
+    int32_t flowCase = 0;      // as flowCase leaves it; 0 until answered
+};
+
+void TEES90(Console& con, DimensionRecord& dims, DuctState& state, Family family, int32_t& nav);
+void WYES45(Console& con, DimensionRecord& dims, DuctState& state, Family family, int32_t& nav);
+
+}  // namespace vantrosk

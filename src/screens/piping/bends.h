@@ -1,0 +1,18 @@
+// MITBND and PIPBND screens. Their inputs all live in the shared dimension
+// record; the bend angle Alpha is one value for both.
+#pragma once
+
+#include <cstdint>
+
+#include "arith/piping/bends.h"
+#include "console/console.h"
+#include "screens/core/dimension_record.h"
+
+namespace vantrosk {
+
+struct PipingState;
+
+void MITBND(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav);
+void PIPBND(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav);
+
+}  // namespace vantrosk
