@@ -59,10 +59,8 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Decimal digits of n, at least `minimum` of them with leading zeros, written
-// backwards from end, two at a time; returns the first digit.
-char* digitsBefore(char* end, uint64_t n, int minimum) {
-    char* p = end;
+// The digits of a 32-bit n, backwards from end, two at a time.
+char* digits32(char* p, uint32_t n) {
     while (n >= 100) {
         p -= 2;
         std::memcpy(p, kDigitPairs + 2 * (n % 100), 2);
@@ -74,6 +72,22 @@ char* digitsBefore(char* end, uint64_t n, int minimum) {
     } else {
         *--p = static_cast<char>('0' + n);
     }
+    return p;
+}
+
+// Decimal digits of n, at least `minimum` of them with leading zeros, written
+// backwards from end; returns the first digit. Eight digits at a time are cut
+// off in 64 bits, the rest worked in 32.
+char* digitsBefore(char* end, uint64_t n, int minimum) {
+    constexpr uint64_t kEightDigits = 100000000;
+    char* p = end;
+    while (n >= kEightDigits) {
+        char* const low = p - 8;
+        for (char* q = digits32(p, static_cast<uint32_t>(n % kEightDigits)); q > low;) *--q = '0';
+        p = low;
+        n /= kEightDigits;
+    }
+    p = digits32(p, static_cast<uint32_t>(n));
     while (end - p < minimum) *--p = '0';
     return p;
 }
@@ -85,6 +99,52 @@ std::string_view wideF(FieldBuffer& buf, float value, int w, int d) {
     int n = std::snprintf(text, sizeof text, "%.*f", d, static_cast<double>(value));
     if (d == 0) text[n++] = '.';
     return rightAlign(buf, std::string_view(text, static_cast<size_t>(n)), w);
+}
+
+// For 1PEw.d: the value's decimal exponent X and its d+1 significant digits
+// as an integer, 10^d <= count < 10^(d+1), the exact binary value rounded half
+// to even. The value times 10^(d-X) is worked as a fraction of two 128-bit
+// integers; fails when either would not fit (values far from 1), and leaves
+// those to snprintf.
+bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
+    using u128 = unsigned __int128;
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    const uint32_t biased = (bits >> 23) & 0xFFu;
+    const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
+    const int binary = biased == 0 ? -149 : static_cast<int>(biased) - 150;  // value = mantissa × 2^binary
+    if (mantissa == 0) {
+        count = 0;
+        exponent = 0;
+        return true;
+    }
+    const uint64_t low = kPowersOfTen[d], high = kPowersOfTen[d + 1];
+    exponent = static_cast<int32_t>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = d - exponent;  // the value times 10^k has d+1 integer digits
+        if (k > 27 || k < -27 || binary > 60 || binary < -60) return false;
+        u128 numerator = static_cast<u128>(mantissa) << (binary > 0 ? binary : 0);
+        u128 denominator = static_cast<u128>(1) << (binary < 0 ? -binary : 0);
+        for (int i = 0; i < (k > 0 ? k : -k); ++i) {
+            if (k > 0) {
+                numerator *= 10;
+            } else {
+                denominator *= 10;
+            }
+        }
+        const u128 quotient = numerator / denominator;
+        const u128 rest = numerator % denominator;
+        u128 rounded = quotient;
+        if (2 * rest > denominator || (2 * rest == denominator && (quotient & 1) != 0)) ++rounded;
+        if (rounded >= high) {
+            ++exponent;
+        } else if (rounded < low) {
+            --exponent;
+        } else {
+            count = static_cast<uint64_t>(rounded);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -121,9 +181,27 @@ std::string_view editF(FieldBuffer& buf, float value, int w, int d) {
 std::string_view editE(FieldBuffer& buf, float value, int w, int d) {
     assert(w > 0 && w <= kMaxFieldWidth && d >= 0);
     if (!std::isfinite(value)) return asterisks(buf, w);
-    // The exponent of a float never needs more than two digits.
     char text[48];
-    const int n = std::snprintf(text, sizeof text, "%.*E", d, static_cast<double>(value));
+    int n = 0;
+    int32_t exponent;
+    uint64_t count;
+    if (d > 8 || !scientificCount(value, d, count, exponent)) {
+        // The exponent of a float never needs more than two digits.
+        n = std::snprintf(text, sizeof text, "%.*E", d, static_cast<double>(value));
+        return rightAlign(buf, std::string_view(text, static_cast<size_t>(n)), w);
+    }
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    const char* first = digitsBefore(end, count, d + 1);
+    if (std::signbit(value)) text[n++] = '-';
+    text[n++] = *first++;
+    if (d > 0) text[n++] = '.';
+    while (first < end) text[n++] = *first++;
+    text[n++] = 'E';
+    text[n++] = exponent < 0 ? '-' : '+';
+    const int32_t magnitude = exponent < 0 ? -exponent : exponent;
+    text[n++] = static_cast<char>('0' + magnitude / 10);
+    text[n++] = static_cast<char>('0' + magnitude % 10);
     return rightAlign(buf, std::string_view(text, static_cast<size_t>(n)), w);
 }
 
