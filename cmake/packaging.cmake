@@ -67,7 +67,14 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL program development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's dependencies as dpkg-shlibdeps finds them, where it is (in
+# dpkg-dev); otherwise those it finds on Debian 12.
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 5)")
+endif()
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME vantrosk)
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
     "An interactive console program: for one fitting at a time it asks the\ngeometry and roughness and reports the fully-turbulent loss coefficient\n(Kt for pipes, Co for ducts), e/D, fT, L/D and the equivalent length.")

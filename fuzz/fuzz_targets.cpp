@@ -59,13 +59,10 @@ void checkLine(const Field& f, std::string_view field, std::string_view input) {
     const std::string text = packed(field);
     if (f.kind == 'I') {
         const std::optional<int32_t> value = readIntField(field);
-        const bool digitsOnly =
-            text.find_first_not_of("0123456789", text.empty() ? 0 : 1) == std::string::npos &&
-            (text.empty() || text[0] == '+' || text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
-        if (value.has_value() != digitsOnly) fail("an integer field accepts exactly a sign and digits", input);
-        if (value && text.size() > 1 && *value != std::strtol(text.c_str(), nullptr, 10)) {
-            fail("an integer field reads its digits", input);
-        }
+        const size_t digitsFrom = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+        const bool signedDigits = text.find_first_not_of("0123456789", digitsFrom) == std::string::npos;
+        if (value.has_value() != signedDigits) fail("an integer field accepts exactly a sign and digits", input);
+        if (value && *value != std::strtol(text.c_str(), nullptr, 10)) fail("an integer field reads its digits", input);
     } else if (f.kind == 'F' || f.kind == 'E') {
         const std::optional<float> value = readRealField(field, f.d);
         if (value && !std::isfinite(*value)) fail("a real field gives a finite value or an input error", input);
