@@ -55,8 +55,8 @@ public:
     }
     Console& put(Colour colour) { return put(colours_.written(colour)); }
     Console& cls() { return put(CLSCOD); }
-    // The edit descriptors fill the first w cells of the field buffer; the
-    // width known here lets the copy be inlined.
+    // The edit descriptors leave a field of exactly w cells in the field
+    // buffer; the width known here lets the copy be inlined.
     Console& F(float value, int w, int d) { return putField(editF(field_, value, w, d), w); }
     Console& E(float value, int w, int d) { return putField(editE(field_, value, w, d), w); }
     Console& I(int32_t value, int w) { return putField(editI(field_, value, w), w); }
@@ -115,9 +115,9 @@ private:
     std::string_view readLine(int w);
     void drain();
     Console& putPastBuffer(std::string_view text);
-    Console& putField([[maybe_unused]] std::string_view field, int w) {
-        assert(field.data() == field_.cells && field.size() == static_cast<size_t>(w));
-        return put({field_.cells, static_cast<size_t>(w)});
+    Console& putField(std::string_view field, int w) {
+        assert(field.size() == static_cast<size_t>(w));
+        return put({field.data(), static_cast<size_t>(w)});
     }
 
     std::streambuf& in_;

@@ -155,27 +155,24 @@ std::string_view editF(FieldBuffer& buf, float value, int w, int d) {
     uint64_t count;
     if (d > 11 || !scaledCount(value, d, count)) return wideF(buf, value, w, d);
 
-    // The digits of the count, at least one before the point, and the field's
-    // parts: a sign for a negative value (negative zero included), the integer
-    // digits, the point and d decimals.
-    char digits[24];
-    char* const end = digits + sizeof digits;
-    const char* integer = digitsBefore(end, count, d + 1);
-    const auto integerDigits = static_cast<int>(end - integer) - d;
-    const bool negative = std::signbit(value);
-    int length = (negative ? 1 : 0) + integerDigits + 1 + d;
+    // Built right-aligned in blanks, from the right: d decimals, the point,
+    // the integer digits, and a sign for a negative value (negative zero
+    // included); then the last 32 cells go to the buffer in one copy.
+    char cells[2 * kMaxFieldWidth];
+    std::memset(cells, ' ', sizeof cells);
+    char* const end = cells + sizeof cells;
+    char* p = end;
+    if (d > 0) p = digitsBefore(p, count % kPowersOfTen[d], d);
+    *--p = '.';
+    p = digitsBefore(p, count / kPowersOfTen[d], 1);
     // The zero before the decimal point is the first thing to give way.
-    const bool dropZero = length > w && integerDigits == 1 && integer[0] == '0';
-    if (dropZero) --length;
-    if (length > w) return asterisks(buf, w);
-
-    char* cell = buf.cells;
-    for (int pad = w - length; pad > 0; --pad) *cell++ = ' ';
-    if (negative) *cell++ = '-';
-    for (const char* p = integer + (dropZero ? 1 : 0); p < end - d; ++p) *cell++ = *p;
-    *cell++ = '.';
-    for (const char* p = end - d; p < end; ++p) *cell++ = *p;
-    return {buf.cells, static_cast<size_t>(w)};
+    const bool negative = std::signbit(value);
+    if (end - p + (negative ? 1 : 0) > w && *p == '0' && p[1] == '.') *p++ = ' ';
+    if (negative) *--p = '-';
+    if (end - p > w) return asterisks(buf, w);
+    static_assert(sizeof buf.cells == kMaxFieldWidth);
+    std::memcpy(buf.cells, end - kMaxFieldWidth, kMaxFieldWidth);
+    return {buf.cells + kMaxFieldWidth - w, static_cast<size_t>(w)};
 }
 
 std::string_view editE(FieldBuffer& buf, float value, int w, int d) {
