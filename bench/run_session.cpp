@@ -55,6 +55,9 @@ Timed timedRun(const std::vector<std::string>& argv, const fs::path& in, const f
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
+    // Each run starts with no dirty pages left by the one before, so that
+    // neither pays for the other's writeback.
+    ::sync();
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ);

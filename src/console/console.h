@@ -57,7 +57,10 @@ public:
     Console& cls() { return put(CLSCOD); }
     // The edit descriptors leave a field of exactly w cells in the field
     // buffer; the width known here lets the copy be inlined.
-    Console& F(float value, int w, int d) { return putField(editF(field_, value, w, d), w); }
+    Console& F(float value, int w, int d) {
+        writeF(reserve(static_cast<size_t>(w)), value, w, d);
+        return *this;
+    }
     Console& E(float value, int w, int d) { return putField(editE(field_, value, w, d), w); }
     Console& I(int32_t value, int w) { return putField(editI(field_, value, w), w); }
     Console& A(std::string_view text, int n) { return put(editA(field_, text, n)); }
@@ -115,6 +118,14 @@ private:
     std::string_view readLine(int w);
     void drain();
     Console& putPastBuffer(std::string_view text);
+    // n cells at the end of the pending output, for a field to be written in
+    // place.
+    char* reserve(size_t n) {
+        if (n > pending_.size() - pendingSize_) drain();
+        char* const cells = pending_.data() + pendingSize_;
+        pendingSize_ += n;
+        return cells;
+    }
     Console& putField(std::string_view field, int w) {
         assert(field.size() == static_cast<size_t>(w));
         return put({field.data(), static_cast<size_t>(w)});

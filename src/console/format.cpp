@@ -24,8 +24,33 @@ std::string_view rightAlign(FieldBuffer& buf, std::string_view text, int w) {
     return {buf.cells, width};
 }
 
-constexpr uint64_t kPowersOfTen[] = {1,       10,       100,       1000,       10000,       100000,
-                                     1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000};
+constexpr uint64_t kPowersOfTen[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000,
+                                     10000000000000000000u};
+
+// The number of decimal digits of n, at least 1.
+int decimalDigits(uint64_t n) {
+    int digits = 1;
+    while (digits < 20 && n >= kPowersOfTen[digits]) ++digits;
+    return digits;
+}
 
 // The value rounded to d decimals, as an integer count of 10^-d, rounding the
 // exact binary value half to even. With d at most 11 the mantissa times 10^d
@@ -149,30 +174,44 @@ bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
 
 }  // namespace
 
-std::string_view editF(FieldBuffer& buf, float value, int w, int d) {
+void writeF(char* field, float value, int w, int d) {
     assert(w > 0 && w <= kMaxFieldWidth && d >= 0 && d < w);
-    if (!std::isfinite(value)) return asterisks(buf, w);
+    const auto width = static_cast<size_t>(w);
     uint64_t count;
-    if (d > 11 || !scaledCount(value, d, count)) return wideF(buf, value, w, d);
-
-    // Built right-aligned in blanks, from the right: d decimals, the point,
-    // the integer digits, and a sign for a negative value (negative zero
-    // included); then the last 32 cells go to the buffer in one copy.
-    char cells[2 * kMaxFieldWidth];
-    std::memset(cells, ' ', sizeof cells);
-    char* const end = cells + sizeof cells;
-    char* p = end;
-    if (d > 0) p = digitsBefore(p, count % kPowersOfTen[d], d);
-    *--p = '.';
-    p = digitsBefore(p, count / kPowersOfTen[d], 1);
-    // The zero before the decimal point is the first thing to give way.
+    if (!std::isfinite(value)) {
+        std::memset(field, '*', width);
+        return;
+    }
+    if (d > 11 || !scaledCount(value, d, count)) {
+        FieldBuffer wide;
+        std::memcpy(field, wideF(wide, value, w, d).data(), width);
+        return;
+    }
+    // The parts: a sign for a negative value (negative zero included), the
+    // integer digits, the point and d decimals. They are written in place,
+    // from the right, so that nothing written here is read back at once.
+    const uint64_t integer = count / kPowersOfTen[d];
+    const uint64_t fraction = count % kPowersOfTen[d];
     const bool negative = std::signbit(value);
-    if (end - p + (negative ? 1 : 0) > w && *p == '0' && p[1] == '.') *p++ = ' ';
+    int length = (negative ? 1 : 0) + decimalDigits(integer) + 1 + d;
+    // The zero before the decimal point is the first thing to give way.
+    const bool dropZero = length > w && integer == 0;
+    if (dropZero) --length;
+    if (length > w) {
+        std::memset(field, '*', width);
+        return;
+    }
+    char* p = field + w;
+    if (d > 0) p = digitsBefore(p, fraction, d);
+    *--p = '.';
+    if (!dropZero) p = digitsBefore(p, integer, 1);
     if (negative) *--p = '-';
-    if (end - p > w) return asterisks(buf, w);
-    static_assert(sizeof buf.cells == kMaxFieldWidth);
-    std::memcpy(buf.cells, end - kMaxFieldWidth, kMaxFieldWidth);
-    return {buf.cells + kMaxFieldWidth - w, static_cast<size_t>(w)};
+    while (p > field) *--p = ' ';
+}
+
+std::string_view editF(FieldBuffer& buf, float value, int w, int d) {
+    writeF(buf.cells, value, w, d);
+    return {buf.cells, static_cast<size_t>(w)};
 }
 
 std::string_view editE(FieldBuffer& buf, float value, int w, int d) {
