@@ -54,14 +54,16 @@ ObstructionResult obstruction(const ObstructionInputs& in) {
 
     Lookup y;
     const Subsw subsw = LGRNG(chartOf(kObstructionChart), r.blockage, y);
-    r.Co2 = y.value[shape.column];
     if (subsw != Subsw::Ok) {
         r.reports.add({.kind = Report::Kind::LookupFailure,
                        .site = &shape.site,
                        .x = r.blockage,
-                       .result = r.Co2,
+                       .result = y.value[shape.column],
                        .subsw = subsw});
+        r.beyondChart = true;
+        return r;
     }
+    r.Co2 = y.value[shape.column];
     r.Co1 = r.Co2 * ratioSquared;
 
     r.at1 = friction(r.reports, in.e, r.d1);
