@@ -36,13 +36,8 @@ OrificeResult orifice(const OrificeInputs& in) {
         return r;
     }
     const float ratio = r.passages.ratios.areaRatio;
-    Lookup y;
-    const Subsw subsw = LGRNG(chartOf(kOrificeChart), ratio, y);
-    const float Co = y.value[place.column];
-    if (subsw != Subsw::Ok) {
-        r.reports.add(
-            {.kind = Report::Kind::LookupFailure, .site = &place.site, .x = ratio, .result = Co, .subsw = subsw});
-    }
+    const float Co =
+        lookupReported(r.reports, chartOf(kOrificeChart), ratio, place.site, place.column).y.value[place.column];
     // At the smallest ratios the coefficient referred to the duct runs into
     // the millions, beyond what a result field shows: it is held at 999999,
     // as the equivalent lengths are.

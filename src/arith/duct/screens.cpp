@@ -23,12 +23,7 @@ constexpr LookupSite kScreenSite{"SCREEN", "n", " ", "b", 11, 5, "In SCREEN at 0
 constexpr LookupSite kPlateSite{"PRFPLT", "n", " ", "b", 11, 5, "In SCREEN at 0011."};
 
 Lookup openAreaLookup(Reports& reports, const LookupSite& site, float n) {
-    Lookup y;
-    const Subsw subsw = LGRNG(chartOf(kOpenAreaChart), n, y);
-    if (subsw != Subsw::Ok) {
-        reports.add({.kind = Report::Kind::LookupFailure, .site = &site, .x = n, .result = y.value[1], .subsw = subsw});
-    }
-    return y;
+    return lookupReported(reports, chartOf(kOpenAreaChart), n, site, 1).y;
 }
 
 }  // namespace
