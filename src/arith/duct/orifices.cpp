@@ -43,13 +43,7 @@ OrificeResult orifice(const OrificeInputs& in) {
     // as the equivalent lengths are.
     r.Co1 = limitResult(Co);
     r.Co2 = limitResult(Co / r.passages.ratios.ratioSquared);
-
-    const DuctSection& s1 = r.passages.smaller;
-    const DuctSection& s2 = r.passages.larger;
-    r.at1 = friction(r.reports, in.e, s1.Hyd);
-    r.length1 = equivalentLength(r.Co1, s1.Hyd, r.at1.fT);
-    r.at2 = friction(r.reports, in.e, s2.Hyd);
-    r.length2 = equivalentLength(r.Co2, s2.Hyd, r.at2.fT);
+    referToPassages(r, in.e);
     if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL}))
         r.reports.add(overflowReport(place.site.unit));
     return r;
