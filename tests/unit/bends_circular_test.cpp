@@ -7,16 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {
-
-// A result field as the screen prints it (F13.6), blanks trimmed.
-std::string six(float value) {
-    const std::string field = f13_6(value);
-    return field.substr(field.find_first_not_of(' '));
-}
 
 constexpr float kRoughness = 0.00015f;
 
@@ -57,26 +51,26 @@ TEST(CircularBend, Coefficients) {
         SCOPED_TRACE(c.name);
         const CircularBendResult r = circularBend({.d = c.d, .r = c.r, .Re = c.Re, .theta = c.theta, .e = kRoughness});
         EXPECT_EQ(r.kind, c.kind);
-        EXPECT_EQ(six(r.rd), c.rd);
-        EXPECT_EQ(six(r.CoBase), c.CoBase);
-        EXPECT_EQ(six(r.Co), c.Co);
+        EXPECT_EQ(trimmedF13(r.rd), c.rd);
+        EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase);
+        EXPECT_EQ(trimmedF13(r.Co), c.Co);
         EXPECT_TRUE(r.reports.empty());
     }
 }
 
 TEST(CircularBend, ResultRelationsAtTheDiameter) {
     const CircularBendResult r = circularBend({.d = 10.0f, .r = 5.0f, .Re = 0.0f, .theta = 90.0f, .e = kRoughness});
-    EXPECT_EQ(six(r.a), "78.539749");
-    EXPECT_EQ(six(r.f.eD), "0.000180");
-    EXPECT_EQ(six(r.f.fT), "0.013504");
-    EXPECT_EQ(six(r.length.LD), "52.564381");
-    EXPECT_EQ(six(r.length.EqvL), "43.803650");
+    EXPECT_EQ(trimmedF13(r.a), "78.539749");
+    EXPECT_EQ(trimmedF13(r.f.eD), "0.000180");
+    EXPECT_EQ(trimmedF13(r.f.fT), "0.013504");
+    EXPECT_EQ(trimmedF13(r.length.LD), "52.564381");
+    EXPECT_EQ(trimmedF13(r.length.EqvL), "43.803650");
 }
 
 TEST(CircularBend, EquivalentLengthIsLimited) {
     const CircularBendResult r = circularBend({.d = 99999.0f, .r = 1.0f, .Re = 5000.0f, .theta = 90.0f, .e = 1e-9f});
-    EXPECT_EQ(six(r.length.LD), "341.455109");
-    EXPECT_EQ(six(r.length.EqvL), "999999.000000");
+    EXPECT_EQ(trimmedF13(r.length.LD), "341.455109");
+    EXPECT_EQ(trimmedF13(r.length.EqvL), "999999.000000");
     EXPECT_FALSE(r.reports.overflowed());
 }
 

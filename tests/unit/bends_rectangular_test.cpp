@@ -9,15 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {
-
-std::string six(float value) {
-    const std::string field = f13_6(value);
-    return field.substr(field.find_first_not_of(' '));
-}
 
 constexpr float kRoughness = 0.00015f;
 
@@ -55,10 +50,10 @@ TEST(RectangularBend, Coefficients) {
         const RectangularBendResult r =
             rectangularBend({.d = c.d, .w = c.w, .r = c.r, .Re = c.Re, .theta = c.theta, .e = kRoughness});
         EXPECT_EQ(r.kind, c.kind);
-        EXPECT_EQ(six(r.wd), c.wd);
-        EXPECT_EQ(six(r.rd), c.rd);
-        EXPECT_EQ(six(r.CoBase), c.CoBase);
-        EXPECT_EQ(six(r.Co), c.Co);
+        EXPECT_EQ(trimmedF13(r.wd), c.wd);
+        EXPECT_EQ(trimmedF13(r.rd), c.rd);
+        EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase);
+        EXPECT_EQ(trimmedF13(r.Co), c.Co);
         EXPECT_TRUE(r.rowReports.empty());
         EXPECT_TRUE(r.reports.empty());
     }
@@ -85,7 +80,7 @@ TEST(RectangularBend, ReynoldsNumberFactor) {
         SCOPED_TRACE(c.name);
         const RectangularBendResult r =
             rectangularBend({.d = 10.0f, .w = 10.0f, .r = 10.0f * c.rd, .Re = c.Re, .theta = 90.0f, .e = kRoughness});
-        EXPECT_EQ(six(r.KRe), c.KRe);
+        EXPECT_EQ(trimmedF13(r.KRe), c.KRe);
         EXPECT_TRUE(r.reports.empty());
     }
 }
@@ -125,12 +120,12 @@ TEST(RectangularBend, MitreIsWorkedOutWithHalfTheDepth) {
 TEST(RectangularBend, ResultRelationsAtTheHydraulicDiameter) {
     const RectangularBendResult r =
         rectangularBend({.d = 10.0f, .w = 200.0f, .r = 10.0f, .Re = 200000.0f, .theta = 90.0f, .e = kRoughness});
-    EXPECT_EQ(six(r.a), "2000.000000");
-    EXPECT_EQ(six(r.Hyd), "19.047619");
-    EXPECT_EQ(six(r.f.eD), "0.000095");
-    EXPECT_EQ(six(r.f.fT), "0.011895");
-    EXPECT_EQ(six(r.length.LD), "19.420904");
-    EXPECT_EQ(six(r.length.EqvL), "30.826830");
+    EXPECT_EQ(trimmedF13(r.a), "2000.000000");
+    EXPECT_EQ(trimmedF13(r.Hyd), "19.047619");
+    EXPECT_EQ(trimmedF13(r.f.eD), "0.000095");
+    EXPECT_EQ(trimmedF13(r.f.fT), "0.011895");
+    EXPECT_EQ(trimmedF13(r.length.LD), "19.420904");
+    EXPECT_EQ(trimmedF13(r.length.EqvL), "30.826830");
 }
 
 TEST(RectangularBend, MitreBelowTheAngleChartIsReported) {
@@ -144,8 +139,8 @@ TEST(RectangularBend, MitreBelowTheAngleChartIsReported) {
     EXPECT_EQ(report.kind, Report::Kind::LookupFailure);
     EXPECT_EQ(report.site->message, "In RCTBND at 1411.");
     EXPECT_EQ(report.subsw, Subsw::OutsideTable);
-    EXPECT_EQ(six(report.x), "0.698970");
-    EXPECT_EQ(six(r.CoBase), "1.000000");
+    EXPECT_EQ(trimmedF13(report.x), "0.698970");
+    EXPECT_EQ(trimmedF13(r.CoBase), "1.000000");
 }
 
 TEST(RectangularBend, HugeDuctOverflows) {

@@ -7,16 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
+#include "support/report_kinds.h"
 
 namespace vantrosk {
 namespace {
-
-std::vector<Report::Kind> kinds(const Reports& reports) {
-    std::vector<Report::Kind> k;
-    for (const Report& report : reports) k.push_back(report.kind);
-    return k;
-}
 
 // With a roughness this small e/D is raised to 1.0E-07 (one report), so fT is
 // 10^-2.25 = 0.005623413.
@@ -59,7 +54,7 @@ TEST(MitreBend, ChartAtTheAngle) {
         const MitreBendResult r = mitreBend({.d = 2.0f, .alpha = c.alpha, .e = kSmooth});
         EXPECT_EQ(f13_6(r.LD), c.LD) << c.alpha;
         EXPECT_EQ(f13_6(r.Kt), c.Kt) << c.alpha;
-        EXPECT_EQ(kinds(r.reports), std::vector<Report::Kind>{Report::Kind::RoughnessFloor}) << c.alpha;
+        EXPECT_EQ(reportKinds(r.reports), std::vector<Report::Kind>{Report::Kind::RoughnessFloor}) << c.alpha;
     }
 }
 
@@ -98,7 +93,7 @@ TEST(PipeBend, ChartAndSeriesOfBends) {
         EXPECT_EQ(f13_6(r.Kt), c.Kt) << c.name;
         EXPECT_EQ(f13_6(r.LD), c.LD) << c.name;
         EXPECT_EQ(f13_6(r.EqvL), f13_6(r.LD / 12.0f)) << c.name;  // d = 1 in
-        EXPECT_EQ(kinds(r.reports), std::vector<Report::Kind>{Report::Kind::RoughnessFloor}) << c.name;
+        EXPECT_EQ(reportKinds(r.reports), std::vector<Report::Kind>{Report::Kind::RoughnessFloor}) << c.name;
     }
 }
 
@@ -121,7 +116,7 @@ TEST(PipeBend, BelowTheChartIsAMitreBend) {
         EXPECT_EQ(f13_6(r.Kt), c.Kt) << c.r << " " << c.alpha;
         EXPECT_EQ(f13_6(r.LD), c.LD) << c.r << " " << c.alpha;
         EXPECT_GT(r.Kt, 0.0f);
-        EXPECT_EQ(kinds(r.reports), std::vector<Report::Kind>{Report::Kind::RoughnessFloor});
+        EXPECT_EQ(reportKinds(r.reports), std::vector<Report::Kind>{Report::Kind::RoughnessFloor});
     }
 }
 
@@ -134,7 +129,7 @@ TEST(PipeBend, BeyondTheChartIsRefused) {
         EXPECT_EQ(r.Kt, 0.0f) << alpha;
         EXPECT_EQ(r.LD, 0.0f) << alpha;
         EXPECT_EQ(r.EqvL, 0.0f) << alpha;
-        ASSERT_EQ(kinds(r.reports),
+        ASSERT_EQ(reportKinds(r.reports),
                   (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::LookupFailure}));
         const Report& failure = *(r.reports.begin() + 1);
         EXPECT_EQ(failure.site->unit, "PIPBND");

@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {
-
-std::string six(float value) {
-    const std::string field = f13_6(value);
-    return field.substr(field.find_first_not_of(' '));
-}
 
 constexpr float kRoughness = 0.00015f;
 
@@ -45,11 +40,11 @@ TEST(VanedBend, VaneData) {
         in.vanes = vaneType(c.answer);
         const VanedSplitterResult r = vanedBend(in);
         EXPECT_EQ(r.type, c.type);
-        EXPECT_EQ(six(r.CoBase), c.CoBase);
-        EXPECT_EQ(six(r.Co1), c.CoBase);  // 90 degrees: KTh = 1
-        EXPECT_EQ(six(r.Co2), c.CoBase);  // equal sections
-        EXPECT_EQ(six(r.rd), c.rd);
-        EXPECT_EQ(six(r.r), c.r);  // d1 × r/d1, whatever r was
+        EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase);
+        EXPECT_EQ(trimmedF13(r.Co1), c.CoBase);  // 90 degrees: KTh = 1
+        EXPECT_EQ(trimmedF13(r.Co2), c.CoBase);  // equal sections
+        EXPECT_EQ(trimmedF13(r.rd), c.rd);
+        EXPECT_EQ(trimmedF13(r.r), c.r);  // d1 × r/d1, whatever r was
         EXPECT_EQ(r.CR, 0.0f);
         EXPECT_EQ(r.RsD, 0.0f);
         EXPECT_EQ(r.row.points, 0);
@@ -60,7 +55,7 @@ TEST(VanedBend, VaneData) {
 TEST(VanedBend, AngleFactorScalesTheVanes) {
     VanedSplitterInputs in = squareBend(1.0f, 0.3f, 45.0f);
     in.vanes = BendType::CurvedSheet;
-    EXPECT_EQ(six(vanedBend(in).Co1), "0.126897");  // 0.2 × KTh(45) = 0.2 × 0.634486
+    EXPECT_EQ(trimmedF13(vanedBend(in).Co1), "0.126897");  // 0.2 × KTh(45) = 0.2 × 0.634486
 }
 
 TEST(SplitterBend, SplitterCount) {
@@ -110,11 +105,11 @@ TEST(SplitterBend, Coefficients) {
         const VanedSplitterResult r = splitterBend(in);
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.type, c.type);
-        EXPECT_EQ(six(r.wd), c.wdShown);
-        EXPECT_EQ(six(r.rd), c.rdShown);
-        EXPECT_EQ(six(r.CR), c.CR);
-        EXPECT_EQ(six(r.RsD), c.RsD);
-        EXPECT_EQ(six(r.CoBase), c.CoBase);
+        EXPECT_EQ(trimmedF13(r.wd), c.wdShown);
+        EXPECT_EQ(trimmedF13(r.rd), c.rdShown);
+        EXPECT_EQ(trimmedF13(r.CR), c.CR);
+        EXPECT_EQ(trimmedF13(r.RsD), c.RsD);
+        EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase);
         EXPECT_EQ(r.row.points, c.rowPoints);
         EXPECT_EQ(r.r, in.r);  // a splitter bend keeps the radius entered
         EXPECT_TRUE(r.rowReports.empty());
@@ -166,8 +161,8 @@ TEST(SplitterBend, CurveRatioJustPastTheSecondPoint) {
         VanedSplitterInputs in = squareBend(1.0f, 0.57f);
         in.splitters = c.splitters;
         const VanedSplitterResult r = splitterBend(in);
-        EXPECT_EQ(six(r.CR), c.CR);
-        EXPECT_EQ(six(r.RsD), c.RsD);
+        EXPECT_EQ(trimmedF13(r.CR), c.CR);
+        EXPECT_EQ(trimmedF13(r.RsD), c.RsD);
     }
 }
 
@@ -189,11 +184,11 @@ TEST(SplitterBend, ReferredToInletAndOutlet) {
         in.splitters = 1;
         in.d2 = c.d2;
         const VanedSplitterResult r = splitterBend(in);
-        EXPECT_EQ(six(r.Co1), "0.048495");
-        EXPECT_EQ(six(r.ratios.areaRatio), c.ratio);
-        EXPECT_EQ(six(r.Co2), c.Co2);
-        EXPECT_EQ(six(r.length2.LD), c.LD2);
-        EXPECT_EQ(six(r.length2.EqvL), c.EqvL2);
+        EXPECT_EQ(trimmedF13(r.Co1), "0.048495");
+        EXPECT_EQ(trimmedF13(r.ratios.areaRatio), c.ratio);
+        EXPECT_EQ(trimmedF13(r.Co2), c.Co2);
+        EXPECT_EQ(trimmedF13(r.length2.LD), c.LD2);
+        EXPECT_EQ(trimmedF13(r.length2.EqvL), c.EqvL2);
         bool reported = false;
         for (const Report& report : r.reports) reported |= report.kind == Report::Kind::RatioAboveOne;
         EXPECT_EQ(reported, c.ratioReported);

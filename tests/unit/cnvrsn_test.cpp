@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/format.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {
-
-// A value as the result screen prints it (F13.6).
-std::string shown(float value) {
-    FieldBuffer buf;
-    return std::string(editF(buf, value, 13, 6));
-}
 
 struct ConversionCase {
     float d, entry, e;
@@ -40,12 +34,12 @@ TEST(CNVRSN, ConvertsBothWaysWithFrictionAndLengths) {
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "d=" << c.d << " entry=" << c.entry << " e=" << c.e);
         const Conversion r = convert(c.d, c.entry, c.e);
-        EXPECT_EQ(shown(r.Kt), c.Kt);
-        EXPECT_EQ(shown(r.Cv), c.Cv);
-        EXPECT_EQ(shown(r.friction.eD), c.eD);
-        EXPECT_EQ(shown(r.friction.fT), c.fT);
-        EXPECT_EQ(shown(r.length.LD), c.LD);
-        EXPECT_EQ(shown(r.length.EqvL), c.EqvL);
+        EXPECT_EQ(f13_6(r.Kt), c.Kt);
+        EXPECT_EQ(f13_6(r.Cv), c.Cv);
+        EXPECT_EQ(f13_6(r.friction.eD), c.eD);
+        EXPECT_EQ(f13_6(r.friction.fT), c.fT);
+        EXPECT_EQ(f13_6(r.length.LD), c.LD);
+        EXPECT_EQ(f13_6(r.length.EqvL), c.EqvL);
         EXPECT_TRUE(r.reports.empty());
     }
 }
@@ -68,7 +62,7 @@ TEST(CNVRSN, ReportsWhatTheFrictionFactorRaises) {
         const Conversion r = convert(2.0f, 1.0f, c.e);
         ASSERT_EQ(r.reports.end() - r.reports.begin(), 1);
         EXPECT_EQ(r.reports.begin()->kind, c.kind);
-        EXPECT_EQ(shown(r.friction.fT), c.fT);
+        EXPECT_EQ(f13_6(r.friction.fT), c.fT);
     }
 }
 

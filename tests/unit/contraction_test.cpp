@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "arith/core/relations.h"
-#include "printed.h"
 #include "screens/core/report_screens.h"
 #include "support/console_fixture.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {

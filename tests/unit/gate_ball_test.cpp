@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
+#include "support/report_kinds.h"
 
 namespace vantrosk {
 namespace {
@@ -94,10 +95,9 @@ TEST(GateBall, ReportsInTheOrderTheyArise) {
     // than the valve.
     const SeatedValveResult r =
         gateBallValve({.kind = GateBall::Gate, .d1 = 5.0f, .d2 = 4.0f, .d3 = 4.0f, .theta = 60.0f, .e = kSmooth});
-    std::vector<Report::Kind> kinds;
-    for (const Report& report : r.reports) kinds.push_back(report.kind);
-    EXPECT_EQ(kinds, (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
-                                                Report::Kind::RoughnessFloor, Report::Kind::RatioAboveOne}));
+    EXPECT_EQ(reportKinds(r.reports),
+              (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
+                                         Report::Kind::RoughnessFloor, Report::Kind::RatioAboveOne}));
     EXPECT_EQ(f13_6(r.ratios.diameterRatio), "     1.250000");
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arith/calc/trial.h"
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {

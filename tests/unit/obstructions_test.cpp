@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {
@@ -53,6 +53,7 @@ TEST(Obstruction, CoefficientsByShapeAndBlockage) {
             obstruction({.shape = c.shape, .section = c.section, .d2 = c.d2, .b = c.b, .e = 0.00015f});
         EXPECT_TRUE(r.reports.empty()) << c.name;
         EXPECT_FALSE(r.closed) << c.name;
+        EXPECT_FALSE(r.beyondChart) << c.name;
         EXPECT_EQ(f13_6(r.a2), c.a2) << c.name;
         EXPECT_EQ(f13_6(r.a1), c.a1) << c.name;
         EXPECT_EQ(f13_6(r.ratio), c.ratio) << c.name;
@@ -83,6 +84,7 @@ TEST(Obstruction, ClosedDuctHasNoCoefficient) {
         const ObstructionResult r =
             obstruction({.shape = ObstructionShape::Bar, .section = c.section, .d2 = c.d2, .b = c.b, .e = 0.00015f});
         EXPECT_TRUE(r.closed) << c.name;
+        EXPECT_FALSE(r.beyondChart) << c.name;
         EXPECT_TRUE(r.reports.empty()) << c.name;
         EXPECT_EQ(f13_6(r.a1), "     0.000000") << c.name;
         EXPECT_EQ(f13_6(r.d1), "     0.000001") << c.name;
@@ -90,20 +92,40 @@ TEST(Obstruction, ClosedDuctHasNoCoefficient) {
     }
 }
 
-// The chart ends at b/d2 = 0.5: beyond it the lookup fails, is reported, and
-// the computation goes on with its 0.
-TEST(Obstruction, BlockageBeyondTheChartIsReported) {
-    const ObstructionResult r = obstruction(
-        {.shape = ObstructionShape::Cylinder, .section = kRectangular, .d2 = 10.0f, .b = 6.0f, .e = 0.00015f});
-    ASSERT_EQ(r.reports.end() - r.reports.begin(), 1);
-    const Report& failure = *r.reports.begin();
-    EXPECT_EQ(failure.kind, Report::Kind::LookupFailure);
-    EXPECT_EQ(failure.site->unit, "CYLDCT");
-    EXPECT_EQ(failure.site->message, "In BARDCT at 0011.");
-    EXPECT_EQ(printedF(failure.x, 11, 5), "    0.60000");
-    EXPECT_EQ(failure.subsw, Subsw::OutsideTable);
-    EXPECT_FALSE(r.closed);
-    EXPECT_EQ(f13_6(r.Co2), "     0.000000");
+// The chart ends at b/d2 = 0.5: between it and a closed duct the lookup
+// fails and is reported, and no coefficient or friction follows, so no
+// Co = 0 passes for the loss of a heavy blockage.
+TEST(Obstruction, BlockageBeyondTheChartHasNoCoefficient) {
+    struct Case {
+        const char* name;
+        ObstructionShape shape;
+        CrossSection section;
+        float d2, b;
+        const char* unit;
+        const char* blockage;  // as the report shows it, F11.5
+    };
+    const std::vector<Case> cases = {
+        {"cylinder, b/d2 = 0.6", ObstructionShape::Cylinder, kRectangular, 10.0f, 6.0f, "CYLDCT", "    0.60000"},
+        {"bar just past the chart", ObstructionShape::Bar, kRectangular, 10.0f, 5.01f, "BARDCT", "    0.50100"},
+        {"strut all but closing the duct", ObstructionShape::Strut, kRectangular, 10.0f, 9.99f, "STRDCT",
+         "    0.99900"},
+        {"diametric bar of 0.4 d2 in a circular duct", ObstructionShape::Bar, kCircular, 10.0f, 4.0f, "BARDCT",
+         "    0.50930"},
+    };
+    for (const Case& c : cases) {
+        const ObstructionResult r =
+            obstruction({.shape = c.shape, .section = c.section, .d2 = c.d2, .b = c.b, .e = 0.00015f});
+        ASSERT_EQ(r.reports.end() - r.reports.begin(), 1) << c.name;
+        const Report& failure = *r.reports.begin();
+        EXPECT_EQ(failure.kind, Report::Kind::LookupFailure) << c.name;
+        EXPECT_EQ(failure.site->unit, c.unit) << c.name;
+        EXPECT_EQ(failure.site->message, "In BARDCT at 0011.") << c.name;
+        EXPECT_EQ(printedF(failure.x, 11, 5), c.blockage) << c.name;
+        EXPECT_EQ(printedF(failure.result, 11, 5), "    0.00000") << c.name;
+        EXPECT_EQ(failure.subsw, Subsw::OutsideTable) << c.name;
+        EXPECT_TRUE(r.beyondChart) << c.name;
+        EXPECT_FALSE(r.closed) << c.name;
+    }
 }
 
 TEST(Obstruction, HugeDiameterReportsAnOverflow) {

@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
+#include "support/report_kinds.h"
 
 namespace vantrosk {
 namespace {
-
-std::vector<Report::Kind> kinds(const Reports& reports) {
-    std::vector<Report::Kind> k;
-    for (const Report& report : reports) k.push_back(report.kind);
-    return k;
-}
 
 constexpr CrossSection kCircular = CrossSection::Circular;
 constexpr CrossSection kRectangular = CrossSection::Rectangular;
@@ -126,7 +121,8 @@ TEST(Orifice, RectangularPassagesHaveTheirHydraulicDiameters) {
 TEST(Orifice, OrificeLargerThanItsDuctIsReported) {
     const OrificeResult r =
         orifice({.place = OrificePlace::Run, .passages = {kCircular, 12.0f, 0.0f, 10.0f, 0.0f}, .e = 0.00015f});
-    ASSERT_EQ(kinds(r.reports), (std::vector<Report::Kind>{Report::Kind::RatioAboveOne, Report::Kind::LookupFailure}));
+    ASSERT_EQ(reportKinds(r.reports),
+              (std::vector<Report::Kind>{Report::Kind::RatioAboveOne, Report::Kind::LookupFailure}));
     const Report& failure = r.reports.begin()[1];
     EXPECT_EQ(failure.site->unit, "ORFRUN");
     EXPECT_EQ(failure.site->message, "In ORFENT at 0011.");
@@ -140,7 +136,7 @@ TEST(Orifice, HugeDimensionsReportAnOverflowAndNothingElse) {
     const OrificeResult r = orifice(
         {.place = OrificePlace::Entrance, .passages = {kCircular, 2.0e19f, 0.0f, 2.0e19f, 0.0f}, .e = 0.00015f});
     EXPECT_TRUE(r.reports.overflowed());
-    EXPECT_EQ(kinds(r.reports), (std::vector<Report::Kind>{Report::Kind::Overflow}));
+    EXPECT_EQ(reportKinds(r.reports), (std::vector<Report::Kind>{Report::Kind::Overflow}));
     EXPECT_EQ(r.reports.begin()->unit, "ORFENT");
 }
 

@@ -1,12 +1,11 @@
 // Pipe entrances and exits: the constant coefficients, the rounded-corner
 // chart, the kinds they name and the radius they leave.
-#include "arith/piping/entrances_exits.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "printed.h"
+#include "arith/piping/entrances_exits.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {

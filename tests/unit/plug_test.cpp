@@ -7,16 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
+#include "support/report_kinds.h"
 
 namespace vantrosk {
 namespace {
-
-std::vector<Report::Kind> kinds(const Reports& reports) {
-    std::vector<Report::Kind> k;
-    for (const Report& report : reports) k.push_back(report.kind);
-    return k;
-}
 
 // With a roughness this small both e/D are raised to 1.0E-07, so fT is
 // 10^-2.25 at the opening and at the pipe.
@@ -69,8 +64,9 @@ TEST(PlugValve, ValveCoefficientUsesTheFrictionAtTheOpening) {
 
 TEST(PlugValve, ReportsInTheOrderTheyArise) {
     const PlugValveResult r = plugValve({.position = PlugPosition::ThreeWaySide, .d2 = 2.0f, .a1 = 4.0f, .e = kSmooth});
-    EXPECT_EQ(kinds(r.reports), (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
-                                                           Report::Kind::RatioAboveOne}));
+    EXPECT_EQ(reportKinds(r.reports),
+              (std::vector<Report::Kind>{Report::Kind::RoughnessFloor, Report::Kind::RoughnessFloor,
+                                         Report::Kind::RatioAboveOne}));
 }
 
 // No L/D belongs to an undefined position: the opening and the ratios are
@@ -100,7 +96,7 @@ TEST(PlugValve, UndefinedPositionIsRefused) {
         EXPECT_EQ(f13_6(r.d1), c.d1) << c.name;
         EXPECT_EQ(f13_6(r.ratios.diameterRatio), c.beta) << c.name;
         EXPECT_EQ(r.reducedOpening, c.reduced) << c.name;
-        EXPECT_EQ(kinds(r.reports), c.reports) << c.name;
+        EXPECT_EQ(reportKinds(r.reports), c.reports) << c.name;
         EXPECT_EQ(r.Kt1, 0.0f) << c.name;
         EXPECT_EQ(r.Kt2, 0.0f) << c.name;
         EXPECT_EQ(r.length2.LD, 0.0f) << c.name;

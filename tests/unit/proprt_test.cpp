@@ -6,20 +6,15 @@
 #include <vector>
 
 #include "arith/core/lgrng.h"
-#include "console/format.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {
 
-std::string shown(float value, int w, int d) {
-    FieldBuffer buf;
-    return std::string(editF(buf, value, w, d));
-}
-
 // The five numbers of a fluid line as the result screen prints them.
 std::string printed(const Properties& p, float Pr) {
-    return shown(p.density, 10, 5) + " " + shown(p.viscosity, 13, 4) + " " + shown(p.conductivity, 13, 5) + " " +
-           shown(p.specificHeat, 11, 5) + " " + shown(Pr, 10, 4);
+    return printedF(p.density, 10, 5) + " " + printedF(p.viscosity, 13, 4) + " " + printedF(p.conductivity, 13, 5) +
+           " " + printedF(p.specificHeat, 11, 5) + " " + printedF(Pr, 10, 4);
 }
 
 struct TemperatureCase {
@@ -35,8 +30,8 @@ TEST(PROPRT, NegativeAnswersAreCelsius) {
     for (const TemperatureCase& c : cases) {
         SCOPED_TRACE(c.answer);
         const Temperature t = temperatureOf(c.answer);
-        EXPECT_EQ(shown(t.F, 7, 2), c.F);
-        EXPECT_EQ(shown(t.C, 7, 2), c.C);
+        EXPECT_EQ(printedF(t.F, 7, 2), c.F);
+        EXPECT_EQ(printedF(t.C, 7, 2), c.C);
     }
 }
 
@@ -101,8 +96,8 @@ TEST(PROPRT, WaterAndGearOilHaveNoDataAbove600F) {
 }
 
 TEST(PROPRT, GivesTheTemperatureInCelsiusAndTheLookupStatus) {
-    EXPECT_EQ(shown(fluidProperties(212.0f).Tc, 7, 2), " 100.00");
-    EXPECT_EQ(shown(fluidProperties(3000.0f).Tc, 7, 2), "1648.89");
+    EXPECT_EQ(printedF(fluidProperties(212.0f).Tc, 7, 2), " 100.00");
+    EXPECT_EQ(printedF(fluidProperties(3000.0f).Tc, 7, 2), "1648.89");
     // Off the chart the lookup fails; the screen never asks for that.
     EXPECT_EQ(fluidProperties(0.0f).subsw, Subsw::OutsideTable);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {

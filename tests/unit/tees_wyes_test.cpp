@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "printed.h"
+#include "support/printed.h"
+#include "support/report_kinds.h"
 
 namespace vantrosk {
 namespace {
-
-std::vector<Report::Kind> kinds(const Reports& reports) {
-    std::vector<Report::Kind> k;
-    for (const Report& report : reports) k.push_back(report.kind);
-    return k;
-}
 
 // Circular passages 1 and 2.
 constexpr PassageDimensions circular(float d1, float d2 = 0.0f) {
@@ -137,8 +132,9 @@ TEST(TeeWye, MixedPassages) {
 
 TEST(TeeWye, BranchLargerThanTrunkIsReportedFirst) {
     const JunctionResult r = teeWye({.flow = TeeFlow::InThroughBranch, .passages = circular(4.0f, 2.0f), .e = 1.0e-9f});
-    EXPECT_EQ(kinds(r.reports), (std::vector<Report::Kind>{Report::Kind::RatioAboveOne, Report::Kind::RoughnessFloor,
-                                                           Report::Kind::RoughnessFloor}));
+    EXPECT_EQ(reportKinds(r.reports),
+              (std::vector<Report::Kind>{Report::Kind::RatioAboveOne, Report::Kind::RoughnessFloor,
+                                         Report::Kind::RoughnessFloor}));
     EXPECT_EQ(f13_6(r.sections.ratios.areaRatio), "     4.000000");
     EXPECT_EQ(f13_6(r.K2), "     0.093750");  // computed on with that ratio
 }

@@ -4,17 +4,10 @@
 
 #include <string>
 
-#include "console/format.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {
-
-// A value as the result screen would print it with d decimals, blanks trimmed.
-std::string printed(float value, int d = 6) {
-    FieldBuffer buf;
-    const std::string_view field = editF(buf, value, 13, d);
-    return std::string(field.substr(field.find_first_not_of(' ')));
-}
 
 struct LDCase {
     ValveKind kind;
@@ -33,17 +26,17 @@ TEST(TiltButterfly, LDFollowsThePowerLawInTheValveDiameter) {
     };
     for (const LDCase& c : cases) {
         const ValveResult r = tiltButterfly({.kind = c.kind, .d = c.d, .d2 = c.d, .e = 0.00015f});
-        EXPECT_EQ(printed(r.length.LD, 3), c.LD) << "kind " << static_cast<int>(c.kind) << ", d = " << c.d;
+        EXPECT_EQ(trimmedF13(r.length.LD, 3), c.LD) << "kind " << static_cast<int>(c.kind) << ", d = " << c.d;
     }
 }
 
 TEST(TiltButterfly, CoefficientIsThePowerLawTimesTheFrictionAtTheValve) {
     const ValveResult r = tiltButterfly({.kind = ValveKind::FiveDegreeTilt, .d = 5.0f, .d2 = 5.0f, .e = 0.00015f});
     ASSERT_TRUE(r.computed);
-    EXPECT_EQ(printed(r.length.LD, 3), "40.285");
-    EXPECT_EQ(printed(r.at.eD), printed(12.0f * 0.00015f / 5.0f));
-    EXPECT_EQ(printed(r.Kt), printed(r.length.LD * r.at.fT));
-    EXPECT_EQ(printed(r.length.EqvL), printed(r.Kt * 5.0f / (12.0f * r.at.fT)));
+    EXPECT_EQ(trimmedF13(r.length.LD, 3), "40.285");
+    EXPECT_EQ(trimmedF13(r.at.eD), trimmedF13(12.0f * 0.00015f / 5.0f));
+    EXPECT_EQ(trimmedF13(r.Kt), trimmedF13(r.length.LD * r.at.fT));
+    EXPECT_EQ(trimmedF13(r.length.EqvL), trimmedF13(r.Kt * 5.0f / (12.0f * r.at.fT)));
     EXPECT_TRUE(r.reports.empty());
 }
 
@@ -54,21 +47,21 @@ TEST(TiltButterfly, SameDiameterGivesTheSameBlocks) {
         for (ValveKind kind : {ValveKind::FiveDegreeTilt, ValveKind::FifteenDegreeTilt, ValveKind::Butterfly}) {
             SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", d = " << d);
             const ValveResult r = tiltButterfly({.kind = kind, .d = d, .d2 = d, .e = 0.00015f});
-            EXPECT_EQ(printed(r.a2), printed(r.a));
-            EXPECT_EQ(printed(r.at2.eD), printed(r.at.eD));
-            EXPECT_EQ(printed(r.at2.fT), printed(r.at.fT));
-            EXPECT_EQ(printed(r.Kt2), printed(r.Kt));
+            EXPECT_EQ(trimmedF13(r.a2), trimmedF13(r.a));
+            EXPECT_EQ(trimmedF13(r.at2.eD), trimmedF13(r.at.eD));
+            EXPECT_EQ(trimmedF13(r.at2.fT), trimmedF13(r.at.fT));
+            EXPECT_EQ(trimmedF13(r.Kt2), trimmedF13(r.Kt));
             EXPECT_FLOAT_EQ(r.length2.LD, r.length.LD);
-            EXPECT_EQ(printed(r.length2.EqvL), printed(r.length.EqvL));
+            EXPECT_EQ(trimmedF13(r.length2.EqvL), trimmedF13(r.length.EqvL));
         }
     }
 }
 
 TEST(TiltButterfly, PipeCoefficientMovesByTheFourthPowerOfTheDiameterRatio) {
     const ValveResult r = tiltButterfly({.kind = ValveKind::Butterfly, .d = 4.0f, .d2 = 8.0f, .e = 0.00015f});
-    EXPECT_EQ(printed(r.Kt2), printed(r.Kt * 16.0f));
-    EXPECT_EQ(printed(r.length2.LD), printed(r.Kt2 / r.at2.fT));
-    EXPECT_EQ(printed(r.length2.EqvL), printed(r.Kt2 * 8.0f / (12.0f * r.at2.fT)));
+    EXPECT_EQ(trimmedF13(r.Kt2), trimmedF13(r.Kt * 16.0f));
+    EXPECT_EQ(trimmedF13(r.length2.LD), trimmedF13(r.Kt2 / r.at2.fT));
+    EXPECT_EQ(trimmedF13(r.length2.EqvL), trimmedF13(r.Kt2 * 8.0f / (12.0f * r.at2.fT)));
 }
 
 TEST(TiltButterfly, ZeroRoughnessLeavesTheFloorLineAtBothDiameters) {
@@ -82,8 +75,8 @@ TEST(TiltButterfly, ZeroRoughnessLeavesTheFloorLineAtBothDiameters) {
 TEST(TiltButterfly, UndefinedTiltIsRefused) {
     const ValveResult r = tiltButterfly({.kind = ValveKind::UndefinedTilt, .d = 5.0f, .d2 = 6.0f, .e = 0.00015f});
     EXPECT_FALSE(r.computed);
-    EXPECT_EQ(printed(r.a), "19.634937");
-    EXPECT_EQ(printed(r.a2), printed(3.14159f * 6.0f * 6.0f * 0.25f));
+    EXPECT_EQ(trimmedF13(r.a), "19.634937");
+    EXPECT_EQ(trimmedF13(r.a2), trimmedF13(3.14159f * 6.0f * 6.0f * 0.25f));
     EXPECT_TRUE(r.reports.empty());
     EXPECT_EQ(r.Kt, 0.0f);
     EXPECT_EQ(r.Kt2, 0.0f);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printed.h"
+#include "support/printed.h"
 
 namespace vantrosk {
 namespace {

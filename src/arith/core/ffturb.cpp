@@ -24,13 +24,7 @@ float FFTURB(Reports& reports, float relativeRoughness) {
         reports.add({.kind = Report::Kind::RoughnessFloor});
     }
     const float logRR = log10f(rr);
-    Lookup y;
-    const Subsw subsw = LGRNG(chartOf(kFrictionChart), logRR, y);
-    if (subsw != Subsw::Ok) {
-        reports.add(
-            {.kind = Report::Kind::LookupFailure, .site = &kSite, .x = logRR, .result = y.value[1], .subsw = subsw});
-    }
-    return powf(10.0f, y.value[1]);
+    return powf(10.0f, lookupReported(reports, chartOf(kFrictionChart), logRR, kSite, 1).y.value[1]);
 }
 
 }  // namespace vantrosk

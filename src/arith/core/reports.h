@@ -3,6 +3,7 @@
 // the error report of a failed table lookup, BETA's report of an area ratio
 // above 1, and the report of a result that overflowed. They are data only;
 // the screen shows them, in the order they arose, before its result screen.
+// Every chart lookup that reports its failure goes through lookupReported.
 #pragma once
 
 #include <cstdint>
@@ -54,5 +55,16 @@ private:
     Report items_[kCapacity] = {};
     int count_ = 0;
 };
+
+// A chart lookup whose failure has been reported: the values as LGRNG left
+// them, and whether it found them.
+struct ReportedLookup {
+    Lookup y;
+    bool found = true;
+};
+
+// LGRNG at x; a failure adds its report at site, naming the value of column
+// shown as its result.
+ReportedLookup lookupReported(Reports& reports, const Chart& chart, float x, const LookupSite& site, int32_t shown);
 
 }  // namespace vantrosk

@@ -35,7 +35,7 @@ constexpr LookupSite kAngleSite{"CRCBND", "log(theta)", " ", "log(Ka)", 11, 5, "
 constexpr LookupSite kReynoldsSite{"CRCBND", "log(Re)", " ", "log(KRe)", 11, 5, "In CRCBND at 1211."};
 
 float chartFactor(Reports& reports, const Chart& chart, float x, const LookupSite& site) {
-    return powf(10.0f, lookupReported(reports, chart, log10f(x), site, 1).value[1]);
+    return powf(10.0f, lookupReported(reports, chart, log10f(x), site, 1).y.value[1]);
 }
 
 }  // namespace

@@ -5,16 +5,6 @@
 
 namespace vantrosk {
 
-Lookup lookupReported(Reports& reports, const Chart& chart, float x, const LookupSite& site, int32_t shown) {
-    Lookup y;
-    const Subsw subsw = LGRNG(chart, x, y);
-    if (subsw != Subsw::Ok) {
-        reports.add(
-            {.kind = Report::Kind::LookupFailure, .site = &site, .x = x, .result = y.value[shown], .subsw = subsw});
-    }
-    return y;
-}
-
 float heldToRows(const Chart& chart, float x) {
     const float first = chart.at(0, 0), last = chart.at(chart.points - 1, 0);
     return std::clamp(x, std::min(first, last), std::max(first, last));
@@ -23,7 +13,7 @@ float heldToRows(const Chart& chart, float x) {
 ChartRow chartRow(Reports& reports, const TwoWayChart& chart, float x, const LookupSite& site) {
     const auto points = static_cast<int32_t>(chart.grid.size());
     assert(points <= kMaxRowPoints && points < chart.rows.columns);
-    const Lookup y = lookupReported(reports, chart.rows, x, site, 0);
+    const Lookup y = lookupReported(reports, chart.rows, x, site, 0).y;
     ChartRow row;
     row.points = points;
     for (int32_t i = 0; i < points; ++i) {
@@ -39,7 +29,7 @@ float rowValue(Reports& reports, const ChartRow& row, float y, const LookupSite&
         table[i][0] = row.grid[i];
         table[i][1] = row.values[i];
     }
-    return lookupReported(reports, chartOf(table, row.points), y, site, 1).value[1];
+    return lookupReported(reports, chartOf(table, row.points), y, site, 1).y.value[1];
 }
 
 }  // namespace vantrosk

@@ -31,10 +31,6 @@ inline float limitBendAngle(BendKind kind, float theta) {
 // out, and shown, as 5,000.
 inline float limitReynolds(float Re) { return Re < 5000.0f ? 5000.0f : Re; }
 
-// LGRNG at x, a failure reported at site with the value of column shown:
-// the values as LGRNG left them.
-Lookup lookupReported(Reports& reports, const Chart& chart, float x, const LookupSite& site, int32_t shown);
-
 // x held within the chart's first and last abscissae. A ratio limited to the
 // end of its chart has a logarithm that rounds just outside the stored one
 // (log10 0.125 = -0.90309 against -0.9030); held here it reads the end row

@@ -85,14 +85,14 @@ float reynoldsFactor(Reports& reports, float rd, float Re) {
     if (Re < 10000.0f) return wideRadius ? powf(10.0f, kReynoldsChart[0][column]) : 1.6f;
     if (wideRadius ? Re >= 200000.0f : Re > 140000.0f) return 1.0f;
     return powf(10.0f,
-                lookupReported(reports, chartOf(kReynoldsChart), log10f(Re), kReynoldsSite, column).value[column]);
+                lookupReported(reports, chartOf(kReynoldsChart), log10f(Re), kReynoldsSite, column).y.value[column]);
 }
 
 }  // namespace
 
 float angleFactor(Reports& reports, float theta, const LookupSite& site) {
     if (theta == 90.0f) return 1.0f;
-    return powf(10.0f, lookupReported(reports, chartOf(kAngleFactorChart), log10f(theta), site, 1).value[1]);
+    return powf(10.0f, lookupReported(reports, chartOf(kAngleFactorChart), log10f(theta), site, 1).y.value[1]);
 }
 
 RectangularBendResult rectangularBend(const RectangularBendInputs& in) {

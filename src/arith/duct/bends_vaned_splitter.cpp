@@ -140,7 +140,7 @@ void curveRatio(VanedSplitterResult& r, int32_t splitters) {
     const float x = log10f(r.rd);
     Chart chart = chartOf(kCurveRatioCharts[splitters - 1]);
     if (x >= chart.at(1, 0)) chart = Chart{chart.cells + chart.columns, chart.columns, chart.points - 1};
-    const Lookup y = lookupReported(r.rowReports, chart, x, kCurveRatioSite, 1);
+    const Lookup y = lookupReported(r.rowReports, chart, x, kCurveRatioSite, 1).y;
     r.CR = powf(10.0f, y.value[1]);
     r.RsD = powf(10.0f, y.value[2]);
 }

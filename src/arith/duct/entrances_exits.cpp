@@ -30,15 +30,7 @@ constexpr float kSharpEdge = 0.001f;
 
 float entranceCoefficient(Reports& reports, EndType type, float rd) {
     if (rd > kChartEnd) return kBeyondChart;
-    Lookup y;
-    const Subsw status = LGRNG(chartOf(kEntranceChart), rd, y);
-    if (status != Subsw::Ok) {
-        reports.add({.kind = Report::Kind::LookupFailure,
-                     .site = &kEntranceSite,
-                     .x = rd,
-                     .result = y.value[kProjecting],
-                     .subsw = status});
-    }
+    const Lookup y = lookupReported(reports, chartOf(kEntranceChart), rd, kEntranceSite, kProjecting).y;
     return y.value[type == EndType::Projecting ? kProjecting : kFlush];
 }
 

@@ -52,16 +52,11 @@ ObstructionResult obstruction(const ObstructionInputs& in) {
     r.closed = r.a1 <= 0.0f;
     if (r.closed) return r;
 
-    Lookup y;
-    const Subsw subsw = LGRNG(chartOf(kObstructionChart), r.blockage, y);
-    r.Co2 = y.value[shape.column];
-    if (subsw != Subsw::Ok) {
-        r.reports.add({.kind = Report::Kind::LookupFailure,
-                       .site = &shape.site,
-                       .x = r.blockage,
-                       .result = r.Co2,
-                       .subsw = subsw});
-    }
+    const ReportedLookup l =
+        lookupReported(r.reports, chartOf(kObstructionChart), r.blockage, shape.site, shape.column);
+    r.beyondChart = !l.found;
+    if (r.beyondChart) return r;
+    r.Co2 = l.y.value[shape.column];
     r.Co1 = r.Co2 * ratioSquared;
 
     r.at1 = friction(r.reports, in.e, r.d1);

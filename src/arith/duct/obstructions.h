@@ -33,6 +33,9 @@ struct ObstructionResult {
     // The obstruction fills the duct: no flow passes and no coefficient
     // exists; nothing below is computed.
     bool closed = false;
+    // The blockage lies past the chart's end at 0.5: the lookup failure is
+    // reported and, with no coefficient read, nothing below is computed.
+    bool beyondChart = false;
     float Co1 = 0;  // referred to a1
     float Co2 = 0;  // referred to a2
     Friction at1, at2;

@@ -36,25 +36,14 @@ OrificeResult orifice(const OrificeInputs& in) {
         return r;
     }
     const float ratio = r.passages.ratios.areaRatio;
-    Lookup y;
-    const Subsw subsw = LGRNG(chartOf(kOrificeChart), ratio, y);
-    const float Co = y.value[place.column];
-    if (subsw != Subsw::Ok) {
-        r.reports.add(
-            {.kind = Report::Kind::LookupFailure, .site = &place.site, .x = ratio, .result = Co, .subsw = subsw});
-    }
+    const float Co =
+        lookupReported(r.reports, chartOf(kOrificeChart), ratio, place.site, place.column).y.value[place.column];
     // At the smallest ratios the coefficient referred to the duct runs into
     // the millions, beyond what a result field shows: it is held at 999999,
     // as the equivalent lengths are.
     r.Co1 = limitResult(Co);
     r.Co2 = limitResult(Co / r.passages.ratios.ratioSquared);
-
-    const DuctSection& s1 = r.passages.smaller;
-    const DuctSection& s2 = r.passages.larger;
-    r.at1 = friction(r.reports, in.e, s1.Hyd);
-    r.length1 = equivalentLength(r.Co1, s1.Hyd, r.at1.fT);
-    r.at2 = friction(r.reports, in.e, s2.Hyd);
-    r.length2 = equivalentLength(r.Co2, s2.Hyd, r.at2.fT);
+    referToPassages(r, in.e);
     if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL}))
         r.reports.add(overflowReport(place.site.unit));
     return r;

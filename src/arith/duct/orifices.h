@@ -8,8 +8,6 @@
 
 #include <cstdint>
 
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
 #include "arith/duct/passages.h"
 
 namespace vantrosk {
@@ -22,14 +20,7 @@ struct OrificeInputs {
     float e = 0;                 // ft, absolute roughness
 };
 
-struct OrificeResult {
-    TwoPassages passages;
-    float Co1 = 0;  // referred to a1, limited to 999999
-    float Co2 = 0;  // referred to a2, limited to 999999
-    Friction at1, at2;
-    EquivalentLength length1, length2;
-    Reports reports;
-};
+using OrificeResult = TwoPassageResult;
 
 // The Reynolds number the entrance data hold for, which every orifice run
 // leaves in the shared record.

@@ -30,4 +30,12 @@ bool overflowed(const TwoPassages& p) {
                        p.ratios.ratioSquared});
 }
 
+void referToPassages(TwoPassageResult& r, float e) {
+    const float Hyd1 = r.passages.smaller.Hyd, Hyd2 = r.passages.larger.Hyd;
+    r.at1 = friction(r.reports, e, Hyd1);
+    r.length1 = equivalentLength(r.Co1, Hyd1, r.at1.fT);
+    r.at2 = friction(r.reports, e, Hyd2);
+    r.length2 = equivalentLength(r.Co2, Hyd2, r.at2.fT);
+}
+
 }  // namespace vantrosk

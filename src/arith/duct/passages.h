@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "arith/core/area_ratios.h"
+#include "arith/core/relations.h"
 #include "arith/core/reports.h"
 #include "arith/duct/duct_section.h"
 
@@ -44,5 +45,21 @@ TwoPassages twoPassages(Reports& reports, const PassageDimensions& p);
 
 // Whether a value of the sections or ratios overflowed.
 bool overflowed(const TwoPassages& p);
+
+// What a fitting between the two passages gives: a coefficient referred to
+// each area, with the friction and equivalent lengths at its hydraulic
+// diameter.
+struct TwoPassageResult {
+    TwoPassages passages;
+    float Co1 = 0;  // referred to a1, limited to 999999
+    float Co2 = 0;  // referred to a2, limited to 999999
+    Friction at1, at2;
+    EquivalentLength length1, length2;
+    Reports reports;
+};
+
+// From Co1 and Co2: the friction at Hyd1 and then at Hyd2, and the
+// equivalent lengths at each.
+void referToPassages(TwoPassageResult& r, float e);
 
 }  // namespace vantrosk

@@ -23,12 +23,7 @@ constexpr LookupSite kScreenSite{"SCREEN", "n", " ", "b", 11, 5, "In SCREEN at 0
 constexpr LookupSite kPlateSite{"PRFPLT", "n", " ", "b", 11, 5, "In SCREEN at 0011."};
 
 Lookup openAreaLookup(Reports& reports, const LookupSite& site, float n) {
-    Lookup y;
-    const Subsw subsw = LGRNG(chartOf(kOpenAreaChart), n, y);
-    if (subsw != Subsw::Ok) {
-        reports.add({.kind = Report::Kind::LookupFailure, .site = &site, .x = n, .result = y.value[1], .subsw = subsw});
-    }
-    return y;
+    return lookupReported(reports, chartOf(kOpenAreaChart), n, site, 1).y;
 }
 
 }  // namespace
@@ -56,13 +51,7 @@ WireScreenResult wireScreen(const WireScreenInputs& in) {
     const float Co = powf(10.0f, (log10f(r.passageRatio) - y.value[1]) / kScreenSlope);
     r.Co1 = limitResult(large ? Co : Co * ratios.ratioSquared);
     r.Co2 = limitResult(large ? Co / ratios.ratioSquared : Co);
-
-    const DuctSection& s1 = r.passages.smaller;
-    const DuctSection& s2 = r.passages.larger;
-    r.at1 = friction(r.reports, in.e, s1.Hyd);
-    r.length1 = equivalentLength(r.Co1, s1.Hyd, r.at1.fT);
-    r.at2 = friction(r.reports, in.e, s2.Hyd);
-    r.length2 = equivalentLength(r.Co2, s2.Hyd, r.at2.fT);
+    referToPassages(r, in.e);
     if (!allFinite({r.passageRatio, r.Co1, r.Co2, r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL})) {
         r.reports.add(overflowReport("SCREEN"));
     }

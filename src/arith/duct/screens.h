@@ -38,15 +38,9 @@ struct WireScreenInputs {
     float e = 0;                                   // ft, absolute roughness
 };
 
-struct WireScreenResult {
-    TwoPassages passages;
+struct WireScreenResult : TwoPassageResult {
     float passageRatio = 0;  // a1/a2 in the small passage, a2/a1 in the large
     float openArea = 0;      // %, 100 n
-    float Co1 = 0;           // referred to a1, limited to 999999
-    float Co2 = 0;           // referred to a2, limited to 999999
-    Friction at1, at2;
-    EquivalentLength length1, length2;
-    Reports reports;
 };
 
 WireScreenResult wireScreen(const WireScreenInputs& in);

@@ -32,12 +32,8 @@ struct ChartLD {
 // what LGRNG returned.
 template <int32_t Rows>
 ChartLD chartLD(Reports& reports, const LookupSite& site, const float (&chart)[Rows][2], float x) {
-    Lookup y;
-    const Subsw subsw = LGRNG(chartOf(chart), x, y);
-    if (subsw != Subsw::Ok) {
-        reports.add({.kind = Report::Kind::LookupFailure, .site = &site, .x = x, .result = y.value[1], .subsw = subsw});
-    }
-    return {y.value[1], subsw == Subsw::Ok};
+    const ReportedLookup l = lookupReported(reports, chartOf(chart), x, site, 1);
+    return {l.y.value[1], l.found};
 }
 
 }  // namespace

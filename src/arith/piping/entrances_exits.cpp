@@ -44,16 +44,7 @@ PipeOpeningResult pipeEntrance(const PipeEntranceInputs& in) {
             r.Kt = 0.01f;
         } else if (r.rd > 0.001f) {
             r.kind = OpeningKind::Rounded;
-            Lookup y;
-            const Subsw subsw = LGRNG(chartOf(kRoundedChart), r.rd, y);
-            r.Kt = y.value[1];
-            if (subsw != Subsw::Ok) {
-                r.reports.add({.kind = Report::Kind::LookupFailure,
-                               .site = &kRoundedSite,
-                               .x = r.rd,
-                               .result = r.Kt,
-                               .subsw = subsw});
-            }
+            r.Kt = lookupReported(r.reports, chartOf(kRoundedChart), r.rd, kRoundedSite, 1).y.value[1];
         } else {
             r.kind = OpeningKind::SharpEdged;
             r.Kt = 0.5f;

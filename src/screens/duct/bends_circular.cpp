@@ -1,7 +1,5 @@
 #include "screens/duct/bends_circular.h"
 
-#include <algorithm>
-
 #include "arith/duct/bends_circular.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
@@ -23,14 +21,7 @@ void CRCBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
         [&] {
             float oneSize = kOneSize;
             INPDIA(con, oneSize, dims.d);
-            dims.r = con.askValue(
-                {"Enter bend (duct center) radius, r (in)", "         (r/d < 0.5 defines mitre bend),"}, dims.r);
-            dims.r = std::max(dims.r, kTiny);
-            const BendKind kind = bendKind(dims.r / dims.d);
-            dims.Theta = con.askValue(
-                {"Enter radius bend angle, theta, (0.0-180.0);", "    or mitre bend angle, theta, (0.0- 90.0),"},
-                dims.Theta);
-            dims.Theta = limitBendAngle(kind, dims.Theta);
+            const BendKind kind = askRadiusAndAngle(con, dims);
             if (kind == BendKind::Mitre) {
                 dims.Re = limitReynolds(con.askReynolds({"Enter Reynolds' No. if Re < 140,000,"}, dims.Re));
             } else {

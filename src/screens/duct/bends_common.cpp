@@ -1,8 +1,20 @@
 #include "screens/duct/bends_common.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrosk {
+
+BendKind askRadiusAndAngle(Console& con, DimensionRecord& dims) {
+    dims.r =
+        con.askValue({"Enter bend (duct center) radius, r (in)", "         (r/d < 0.5 defines mitre bend),"}, dims.r);
+    dims.r = std::max(dims.r, kTiny);
+    const BendKind kind = bendKind(dims.r / dims.d);
+    dims.Theta = con.askValue(
+        {"Enter radius bend angle, theta, (0.0-180.0);", "    or mitre bend angle, theta, (0.0- 90.0),"}, dims.Theta);
+    dims.Theta = limitBendAngle(kind, dims.Theta);
+    return kind;
+}
 
 void showChartRow(Console& con, const RowScreen& screen, float ratio, const ChartRow& row) {
     con.rec(' ').put(screen.ratioLabel).F(ratio, screen.width, 4);

@@ -1,6 +1,6 @@
-// Screen pieces the duct bends share: the row of a two-stage chart reading,
-// shown between its stages, and the block of a coefficient referred to the
-// duct's cross-section.
+// Screen pieces the duct bends share: the radius and angle prompts, the row
+// of a two-stage chart reading, shown between its stages, and the block of a
+// coefficient referred to the duct's cross-section.
 #pragma once
 
 #include <string_view>
@@ -8,8 +8,14 @@
 #include "arith/core/relations.h"
 #include "arith/duct/bends_common.h"
 #include "console/console.h"
+#include "screens/core/dimension_record.h"
 
 namespace vantrosk {
+
+// The radius prompt, then the angle prompt of a bend in a duct of depth (or
+// diameter) d: r raised to 0.000001, Theta held to the range of the kind of
+// bend that r/d makes, both kept in the shared record; returns that kind.
+BendKind askRadiusAndAngle(Console& con, DimensionRecord& dims);
 
 // The labels of a row screen's three lines and the width of its fields (with
 // 4 decimals).

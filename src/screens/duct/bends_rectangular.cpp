@@ -1,6 +1,5 @@
 #include "screens/duct/bends_rectangular.h"
 
-#include <algorithm>
 #include <string>
 
 #include "arith/duct/bends_rectangular.h"
@@ -38,14 +37,7 @@ void RCTBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
         [&] {
             float oneSize = kOneSize;
             INPDIM(con, oneSize, oneSize, dims.w, dims.d);
-            dims.r = con.askValue(
-                {"Enter bend (duct center) radius, r (in)", "         (r/d < 0.5 defines mitre bend),"}, dims.r);
-            dims.r = std::max(dims.r, kTiny);
-            const BendKind kind = bendKind(dims.r / dims.d);
-            dims.Theta = con.askValue(
-                {"Enter radius bend angle, theta, (0.0-180.0);", "    or mitre bend angle, theta, (0.0- 90.0),"},
-                dims.Theta);
-            dims.Theta = limitBendAngle(kind, dims.Theta);
+            const BendKind kind = askRadiusAndAngle(con, dims);
             const std::string prompt = reynoldsPrompt(kind == BendKind::Radius ? 200000.0f : 140000.0f);
             dims.Re = limitReynolds(con.askReynolds({prompt}, dims.Re));
             INPEPS(con, dims.e);

@@ -68,6 +68,8 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
             if (r.closed) {
                 con.rec(' ').put(" No free area: the obstruction fills the duct; enter a smaller b.");
+            } else if (r.beyondChart) {
+                con.rec(' ').put(" No Co for a b/d2 beyond the chart's 0.5; enter a smaller b.");
             } else {
                 referredBlock(con, " Referred to a1:", r.at1, "  Co= ", r.Co1, r.length1);
                 referredBlock(con, " Referred to a2:", r.at2, "  Co= ", r.Co2, r.length2);

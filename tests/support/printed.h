@@ -16,6 +16,12 @@ inline std::string printedF(float value, int w, int d) {
 // A result field, F13.6.
 inline std::string f13_6(float value) { return printedF(value, 13, 6); }
 
+// A result field, F13.d, without its leading blanks.
+inline std::string trimmedF13(float value, int d = 6) {
+    const std::string field = printedF(value, 13, d);
+    return field.substr(field.find_first_not_of(' '));
+}
+
 inline std::string printedE(float value, int w, int d) {
     FieldBuffer buf;
     return std::string(editE(buf, value, w, d));
