@@ -31,9 +31,13 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Timed {
-    double seconds = 0;
+    double seconds = 0;  // wall clock
+    double user = 0;     // processor time in the process itself
+    double system = 0;   // processor time in the kernel for it
     long peakKiB = 0;
 };
+
+double secondsOf(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 [[noreturn]] void fail(const std::string& why) {
     std::fprintf(stderr, "run_session: %s\n", why.c_str());
@@ -68,7 +72,8 @@ Timed timedRun(const std::vector<std::string>& argv, const fs::path& in, const f
     if (wait4(child, &status, 0, &usage) != child) fail("wait4 failed");
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(argv[0] + " did not end with status 0");
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double>(end - start).count(), secondsOf(usage.ru_utime), secondsOf(usage.ru_stime),
+            usage.ru_maxrss};
 }
 
 bool sameBytes(const fs::path& a, const fs::path& b) {
@@ -117,7 +122,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> floorCommand = {"cat", answers.string(), expected.string()};
     timedRun(floorCommand, answers, floorOut);
 
-    std::vector<double> programTimes, floorTimes, ratios;
+    std::vector<double> programTimes, floorTimes, ratios, programUser, programSystem, floorUser, floorSystem;
     long peakKiB = 0;
     for (int i = 0; i < pairs; ++i) {
         Timed p, f;
@@ -131,6 +136,10 @@ int main(int argc, char** argv) {
         if (!sameBytes(out, expected)) fail("the output of run " + std::to_string(i + 1) + " differs");
         programTimes.push_back(p.seconds);
         floorTimes.push_back(f.seconds);
+        programUser.push_back(p.user);
+        programSystem.push_back(p.system);
+        floorUser.push_back(f.user);
+        floorSystem.push_back(f.system);
         ratios.push_back(p.seconds / f.seconds);
         peakKiB = std::max(peakKiB, p.peakKiB);
     }
@@ -139,9 +148,12 @@ int main(int argc, char** argv) {
     fs::remove_all(folder);
 
     std::printf("session:   %ld answer lines, %zu bytes in, %zu bytes out\n", lineCount(answers), bytesIn, bytesOut);
-    std::printf("vantrosk:  %8.2f ms  (median of %d runs)\n", 1000 * median(programTimes), pairs);
-    std::printf("cat floor: %8.2f ms  (median; the answers and the output, %zu bytes, into a file)\n",
-                1000 * median(floorTimes), bytesIn + bytesOut);
+    std::printf("vantrosk:  %8.2f ms  (median of %d runs; user %.2f ms, system %.2f ms)\n", 1000 * median(programTimes),
+                pairs, 1000 * median(programUser), 1000 * median(programSystem));
+    std::printf(
+        "cat floor: %8.2f ms  (median; user %.2f ms, system %.2f ms; the answers and the output, %zu bytes,\n"
+        "                     into a file)\n",
+        1000 * median(floorTimes), 1000 * median(floorUser), 1000 * median(floorSystem), bytesIn + bytesOut);
     std::printf("ratio:     %8.2f     (median of the paired ratios)\n", median(ratios));
     std::printf("peak RSS:  %8.2f MiB\n", peakKiB / 1024.0);
     return 0;

@@ -45,6 +45,25 @@ constexpr uint64_t kPowersOfTen[] = {1,
                                      1000000000000000000,
                                      10000000000000000000u};
 
+// n / 10^d for the decimals a field can have, each divisor a constant that
+// compiles to a multiplication rather than a division.
+uint64_t dividedByPowerOfTen(uint64_t n, int d) {
+    switch (d) {
+        case 0: return n;
+        case 1: return n / 10u;
+        case 2: return n / 100u;
+        case 3: return n / 1000u;
+        case 4: return n / 10000u;
+        case 5: return n / 100000u;
+        case 6: return n / 1000000u;
+        case 7: return n / 10000000u;
+        case 8: return n / 100000000u;
+        case 9: return n / 1000000000u;
+        case 10: return n / 10000000000u;
+        default: assert(d == 11); return n / 100000000000u;
+    }
+}
+
 // The number of decimal digits of n, at least 1.
 int decimalDigits(uint64_t n) {
     int digits = 1;
@@ -190,8 +209,8 @@ void writeF(char* field, float value, int w, int d) {
     // The parts: a sign for a negative value (negative zero included), the
     // integer digits, the point and d decimals. They are written in place,
     // from the right, so that nothing written here is read back at once.
-    const uint64_t integer = count / kPowersOfTen[d];
-    const uint64_t fraction = count % kPowersOfTen[d];
+    const uint64_t integer = dividedByPowerOfTen(count, d);
+    const uint64_t fraction = count - integer * kPowersOfTen[d];
     const bool negative = std::signbit(value);
     int length = (negative ? 1 : 0) + decimalDigits(integer) + 1 + d;
     // The zero before the decimal point is the first thing to give way.
