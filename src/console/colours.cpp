@@ -1,6 +1,5 @@
 #include "console/colours.h"
 
-#include <cassert>
 #include <cstring>
 
 namespace vantrosk {
@@ -30,11 +29,6 @@ void ColourTable::blank() {
 }
 
 bool ColourTable::coloursOn() const { return std::memcmp(cells_[0].data(), cells_[13].data(), 4) != 0; }
-
-std::string_view ColourTable::written(int code) const {
-    assert(code >= 1 && code <= kCodes);
-    return {shown_[code - 1].data(), kCells};
-}
 
 void ColourTable::refreshShown() {
     for (int k = 0; k < kCodes; ++k) {

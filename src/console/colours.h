@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <string_view>
 
 namespace vantrosk {
@@ -40,7 +41,10 @@ public:
 
     // The eight cells of a code as they are written to the console.
     std::string_view written(Colour colour) const { return written(static_cast<int>(colour)); }
-    std::string_view written(int code) const;
+    std::string_view written(int code) const {
+        assert(code >= 1 && code <= kCodes);
+        return {shown_[code - 1].data(), kCells};
+    }
 
 private:
     using Code = std::array<char, kCells>;

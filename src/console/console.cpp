@@ -43,17 +43,13 @@ Console& Console::rec(char control) {
     return *this;
 }
 
-Console& Console::put(std::string_view text) {
-    if (text.size() > pending_.size() - pendingSize_) {
-        drain();
-        if (text.size() > pending_.size()) {
-            send(out_, text, kOutput);
-            return *this;
-        }
+Console& Console::putPastBuffer(std::string_view text) {
+    drain();
+    if (text.size() > pending_.size()) {
+        send(out_, text, kOutput);
+        return *this;
     }
-    std::memcpy(pending_.data() + pendingSize_, text.data(), text.size());
-    pendingSize_ += text.size();
-    return *this;
+    return put(text);
 }
 
 void Console::drain() {

@@ -17,7 +17,9 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iosfwd>
 #include <streambuf>
@@ -44,12 +46,23 @@ public:
 
     // ---- Records -------------------------------------------------------
     Console& rec(char control);
-    Console& put(std::string_view text);
+    // Inline, so that the copy of a short text of known length is a few moves.
+    Console& put(std::string_view text) {
+        if (text.size() > pending_.size() - pendingSize_) return putPastBuffer(text);
+        std::memcpy(pending_.data() + pendingSize_, text.data(), text.size());
+        pendingSize_ += text.size();
+        return *this;
+    }
     Console& put(Colour colour) { return put(colours_.written(colour)); }
     Console& cls() { return put(CLSCOD); }
-    Console& F(float value, int w, int d) { return put(editF(field_, value, w, d)); }
-    Console& E(float value, int w, int d) { return put(editE(field_, value, w, d)); }
-    Console& I(int32_t value, int w) { return put(editI(field_, value, w)); }
+    // The edit descriptors leave a field of exactly w cells in the field
+    // buffer; the width known here lets the copy be inlined.
+    Console& F(float value, int w, int d) {
+        writeF(reserve(static_cast<size_t>(w)), value, w, d);
+        return *this;
+    }
+    Console& E(float value, int w, int d) { return putField(editE(field_, value, w, d), w); }
+    Console& I(int32_t value, int w) { return putField(editI(field_, value, w), w); }
     Console& A(std::string_view text, int n) { return put(editA(field_, text, n)); }
     Console& X(int n);
 
@@ -104,6 +117,19 @@ public:
 private:
     std::string_view readLine(int w);
     void drain();
+    Console& putPastBuffer(std::string_view text);
+    // n cells at the end of the pending output, for a field to be written in
+    // place.
+    char* reserve(size_t n) {
+        if (n > pending_.size() - pendingSize_) drain();
+        char* const cells = pending_.data() + pendingSize_;
+        pendingSize_ += n;
+        return cells;
+    }
+    Console& putField(std::string_view field, int w) {
+        assert(field.size() == static_cast<size_t>(w));
+        return put({field.data(), static_cast<size_t>(w)});
+    }
 
     std::streambuf& in_;
     std::streambuf& out_;

@@ -52,10 +52,9 @@ FdOutBuf::~FdOutBuf() {
     }
 }
 
-void FdOutBuf::drain() {
-    const char* p = pbase();
-    while (p < pptr()) {
-        const ssize_t n = ::write(fd_, p, static_cast<size_t>(pptr() - p));
+void FdOutBuf::writeAll(const char* p, const char* end) {
+    while (p < end) {
+        const ssize_t n = ::write(fd_, p, static_cast<size_t>(end - p));
         if (n > 0) {
             p += n;
             continue;
@@ -66,10 +65,15 @@ void FdOutBuf::drain() {
             continue;
         }
         // What is left cannot be delivered.
-        setp(buffer_.data(), buffer_.data() + buffer_.size());
         throw StreamError{name_, true, n < 0 ? errno : 0};
     }
+}
+
+void FdOutBuf::drain() {
+    const char* start = pbase();
+    const char* end = pptr();
     setp(buffer_.data(), buffer_.data() + buffer_.size());
+    writeAll(start, end);
 }
 
 FdOutBuf::int_type FdOutBuf::overflow(int_type c) {
@@ -82,6 +86,12 @@ FdOutBuf::int_type FdOutBuf::overflow(int_type c) {
 }
 
 std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
+    // A block as large as the buffer goes out as it is, without a copy.
+    if (n >= static_cast<std::streamsize>(buffer_.size())) {
+        drain();
+        writeAll(s, s + n);
+        return n;
+    }
     std::streamsize done = 0;
     while (done < n) {
         if (pptr() == epptr()) drain();

@@ -40,6 +40,7 @@ protected:
     int sync() override;
 
 private:
+    void writeAll(const char* p, const char* end);
     void drain();
     int fd_;
     std::string_view name_;

@@ -8,6 +8,13 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Integers up to 2^24 and the powers of ten up to 10^10 are exact in a float.
+constexpr uint64_t kFloatExactInteger = uint64_t{1} << 24;
+constexpr int64_t kFloatExactPowers = 10;
+constexpr float kFloatPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+// Past this the digits' integer is no longer tracked (it would not be exact).
+constexpr uint64_t kExactDigitsLimit = uint64_t{1} << 59;
+
 // The field as the rules see it: cut at a comma, with every blank removed.
 // Field widths are small, so a fixed buffer holds what is left.
 struct Packed {
@@ -56,12 +63,20 @@ std::optional<float> readRealField(std::string_view field, int decimals) {
     bool anyNonZero = false;
     bool point = false;
     int64_t scale = 0;
+    // The digits as an integer too, while it stays exact, for the short way.
+    uint64_t digitsValue = 0;
+    bool digitsExact = true;
     const size_t mantissaStart = i;
     for (; i < p.size; ++i) {
         const char c = p.text[i];
         if (isDigit(c)) {
             number[length++] = c;
             anyNonZero = anyNonZero || c != '0';
+            if (digitsValue < kExactDigitsLimit) {
+                digitsValue = digitsValue * 10 + static_cast<uint64_t>(c - '0');
+            } else {
+                digitsExact = false;
+            }
             if (point) --scale;
         } else if (c == '.' && !point) {
             point = true;
@@ -95,6 +110,24 @@ std::optional<float> readRealField(std::string_view field, int decimals) {
     }
 
     if (!anyNonZero) return negative ? -0.0f : 0.0f;
+
+    // The short way: an integer that a float holds exactly, times or divided
+    // by a power of ten that a float holds exactly, is one correctly rounded
+    // operation, the same value strtof gives.
+    if (digitsExact) {
+        uint64_t significand = digitsValue;
+        int64_t power = scale;
+        while (significand % 10 == 0) {
+            significand /= 10;
+            ++power;
+        }
+        if (significand <= kFloatExactInteger && power >= -kFloatExactPowers && power <= kFloatExactPowers) {
+            const float m = static_cast<float>(significand);
+            const float tens = kFloatPowersOfTen[power < 0 ? -power : power];
+            const float value = power < 0 ? m / tens : m * tens;
+            return negative ? -value : value;
+        }
+    }
 
     number[length++] = 'e';
     if (scale < 0) number[length++] = '-';

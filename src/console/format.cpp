@@ -24,99 +24,239 @@ std::string_view rightAlign(FieldBuffer& buf, std::string_view text, int w) {
     return {buf.cells, width};
 }
 
-constexpr uint64_t kPowersOfTen[] = {1,       10,       100,       1000,       10000,       100000,
-                                     1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000};
+constexpr uint64_t kPowersOfTen[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000,
+                                     10000000000000000000u};
+
+// n / 10^d for the decimals a field can have, each divisor a constant that
+// compiles to a multiplication rather than a division.
+uint64_t dividedByPowerOfTen(uint64_t n, int d) {
+    switch (d) {
+        case 0: return n;
+        case 1: return n / 10u;
+        case 2: return n / 100u;
+        case 3: return n / 1000u;
+        case 4: return n / 10000u;
+        case 5: return n / 100000u;
+        case 6: return n / 1000000u;
+        case 7: return n / 10000000u;
+        case 8: return n / 100000000u;
+        case 9: return n / 1000000000u;
+        case 10: return n / 10000000000u;
+        default: assert(d == 11); return n / 100000000000u;
+    }
+}
+
+// The number of decimal digits of n, at least 1.
+int decimalDigits(uint64_t n) {
+    int digits = 1;
+    while (digits < 20 && n >= kPowersOfTen[digits]) ++digits;
+    return digits;
+}
 
 // The value rounded to d decimals, as an integer count of 10^-d, rounding the
-// exact binary value half to even. Fails (for the rare huge value) when the
-// count would not fit 64 bits.
+// exact binary value half to even. With d at most 11 the mantissa times 10^d
+// stays below 2^61, so 64 bits hold every step. Fails (for the rare huge
+// value) when the count would not fit 64 bits.
 bool scaledCount(float value, int d, uint64_t& count) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     const uint32_t biased = (bits >> 23) & 0xFFu;
     const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
     const int exponent = biased == 0 ? -149 : static_cast<int>(biased) - 150;  // value = mantissa × 2^exponent
-    using u128 = unsigned __int128;
-    const u128 scaled = static_cast<u128>(mantissa) * kPowersOfTen[d];
-    u128 n;
+    const uint64_t scaled = mantissa * kPowersOfTen[d];
     if (exponent >= 0) {
-        if (exponent > 40) return false;
-        n = scaled << exponent;
-    } else if (-exponent >= 127) {
-        n = 0;  // far below half of 10^-d
-    } else {
-        const int shift = -exponent;
-        n = scaled >> shift;
-        const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
-        const u128 half = static_cast<u128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+        if (scaled != 0 && exponent > std::countl_zero(scaled)) return false;
+        count = scaled << exponent;
+        return true;
     }
-    if ((n >> 64) != 0) return false;
-    count = static_cast<uint64_t>(n);
+    const int shift = -exponent;
+    if (shift >= 62) {
+        count = 0;  // below half of 10^-d
+        return true;
+    }
+    count = scaled >> shift;
+    const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+    const uint64_t half = uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (count & 1) != 0)) ++count;
     return true;
 }
 
-// Decimal digits of n, written backwards from end; returns the first digit.
-char* digitsBefore(char* end, uint64_t n, int minimum) {
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0 || end - p < minimum);
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of a 32-bit n, backwards from end, two at a time.
+char* digits32(char* p, uint32_t n) {
+    while (n >= 100) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (n >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * n, 2);
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
     return p;
 }
 
-// The value in fixed notation with d decimals and a 0 before the point when
-// the integer part is 0; "-" for a negative value, negative zero included.
-int fixedText(char* text, size_t size, float value, int d) {
-    uint64_t count;
-    if (d > 11 || !scaledCount(value, d, count)) {
-        return std::snprintf(text, size, "%.*f", d, static_cast<double>(value));
+// Decimal digits of n, at least `minimum` of them with leading zeros, written
+// backwards from end; returns the first digit. Eight digits at a time are cut
+// off in 64 bits, the rest worked in 32.
+char* digitsBefore(char* end, uint64_t n, int minimum) {
+    constexpr uint64_t kEightDigits = 100000000;
+    char* p = end;
+    while (n >= kEightDigits) {
+        char* const low = p - 8;
+        for (char* q = digits32(p, static_cast<uint32_t>(n % kEightDigits)); q > low;) *--q = '0';
+        p = low;
+        n /= kEightDigits;
     }
-    char digits[32];
-    char* end = digits + sizeof digits;
-    char* fraction = digitsBefore(end, count % kPowersOfTen[d], d);
-    char* start = digitsBefore(fraction, count / kPowersOfTen[d], 1);
-    int n = 0;
-    if (std::signbit(value)) text[n++] = '-';
-    const auto integerDigits = static_cast<size_t>(fraction - start);
-    std::memcpy(text + n, start, integerDigits);
-    n += static_cast<int>(integerDigits);
-    if (d > 0) {
-        text[n++] = '.';
-        std::memcpy(text + n, fraction, static_cast<size_t>(d));
-        n += d;
+    p = digits32(p, static_cast<uint32_t>(n));
+    while (end - p < minimum) *--p = '0';
+    return p;
+}
+
+// Fw.d by snprintf, for the values whose count of 10^-d would not fit 64 bits.
+std::string_view wideF(FieldBuffer& buf, float value, int w, int d) {
+    // A float has at most 39 integer digits; 80 holds any d that fits a field.
+    char text[80];
+    int n = std::snprintf(text, sizeof text, "%.*f", d, static_cast<double>(value));
+    if (d == 0) text[n++] = '.';
+    return rightAlign(buf, std::string_view(text, static_cast<size_t>(n)), w);
+}
+
+// For 1PEw.d: the value's decimal exponent X and its d+1 significant digits
+// as an integer, 10^d <= count < 10^(d+1), the exact binary value rounded half
+// to even. The value times 10^(d-X) is worked as a fraction of two 128-bit
+// integers; fails when either would not fit (values far from 1), and leaves
+// those to snprintf.
+bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
+    using u128 = unsigned __int128;
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    const uint32_t biased = (bits >> 23) & 0xFFu;
+    const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
+    const int binary = biased == 0 ? -149 : static_cast<int>(biased) - 150;  // value = mantissa × 2^binary
+    if (mantissa == 0) {
+        count = 0;
+        exponent = 0;
+        return true;
     }
-    return n;
+    const uint64_t low = kPowersOfTen[d], high = kPowersOfTen[d + 1];
+    exponent = static_cast<int32_t>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = d - exponent;  // the value times 10^k has d+1 integer digits
+        if (k > 27 || k < -27 || binary > 60 || binary < -60) return false;
+        u128 numerator = static_cast<u128>(mantissa) << (binary > 0 ? binary : 0);
+        u128 denominator = static_cast<u128>(1) << (binary < 0 ? -binary : 0);
+        for (int i = 0; i < (k > 0 ? k : -k); ++i) {
+            if (k > 0) {
+                numerator *= 10;
+            } else {
+                denominator *= 10;
+            }
+        }
+        const u128 quotient = numerator / denominator;
+        const u128 rest = numerator % denominator;
+        u128 rounded = quotient;
+        if (2 * rest > denominator || (2 * rest == denominator && (quotient & 1) != 0)) ++rounded;
+        if (rounded >= high) {
+            ++exponent;
+        } else if (rounded < low) {
+            --exponent;
+        } else {
+            count = static_cast<uint64_t>(rounded);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-std::string_view editF(FieldBuffer& buf, float value, int w, int d) {
+void writeF(char* field, float value, int w, int d) {
     assert(w > 0 && w <= kMaxFieldWidth && d >= 0 && d < w);
-    if (!std::isfinite(value)) return asterisks(buf, w);
-    // A float has at most 39 integer digits; 80 holds any d that fits a field.
-    char text[80];
-    int n = fixedText(text, sizeof text, value, d);
-    if (d == 0) text[n++] = '.';
-    std::string_view s(text, static_cast<size_t>(n));
-    if (s.size() > static_cast<size_t>(w)) {
-        // The zero before the decimal point is the first thing to give way.
-        if (s.starts_with("0.")) {
-            s.remove_prefix(1);
-        } else if (s.starts_with("-0.")) {
-            text[1] = '-';
-            s = std::string_view(text + 1, s.size() - 1);
-        }
+    const auto width = static_cast<size_t>(w);
+    uint64_t count;
+    if (!std::isfinite(value)) {
+        std::memset(field, '*', width);
+        return;
     }
-    return rightAlign(buf, s, w);
+    if (d > 11 || !scaledCount(value, d, count)) {
+        FieldBuffer wide;
+        std::memcpy(field, wideF(wide, value, w, d).data(), width);
+        return;
+    }
+    // The parts: a sign for a negative value (negative zero included), the
+    // integer digits, the point and d decimals. They are written in place,
+    // from the right, so that nothing written here is read back at once.
+    const uint64_t integer = dividedByPowerOfTen(count, d);
+    const uint64_t fraction = count - integer * kPowersOfTen[d];
+    const bool negative = std::signbit(value);
+    int length = (negative ? 1 : 0) + decimalDigits(integer) + 1 + d;
+    // The zero before the decimal point is the first thing to give way.
+    const bool dropZero = length > w && integer == 0;
+    if (dropZero) --length;
+    if (length > w) {
+        std::memset(field, '*', width);
+        return;
+    }
+    char* p = field + w;
+    if (d > 0) p = digitsBefore(p, fraction, d);
+    *--p = '.';
+    if (!dropZero) p = digitsBefore(p, integer, 1);
+    if (negative) *--p = '-';
+    while (p > field) *--p = ' ';
+}
+
+std::string_view editF(FieldBuffer& buf, float value, int w, int d) {
+    writeF(buf.cells, value, w, d);
+    return {buf.cells, static_cast<size_t>(w)};
 }
 
 std::string_view editE(FieldBuffer& buf, float value, int w, int d) {
     assert(w > 0 && w <= kMaxFieldWidth && d >= 0);
     if (!std::isfinite(value)) return asterisks(buf, w);
-    // The exponent of a float never needs more than two digits.
     char text[48];
-    const int n = std::snprintf(text, sizeof text, "%.*E", d, static_cast<double>(value));
+    int n = 0;
+    int32_t exponent;
+    uint64_t count;
+    if (d > 8 || !scientificCount(value, d, count, exponent)) {
+        // The exponent of a float never needs more than two digits.
+        n = std::snprintf(text, sizeof text, "%.*E", d, static_cast<double>(value));
+        return rightAlign(buf, std::string_view(text, static_cast<size_t>(n)), w);
+    }
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    const char* first = digitsBefore(end, count, d + 1);
+    if (std::signbit(value)) text[n++] = '-';
+    text[n++] = *first++;
+    if (d > 0) text[n++] = '.';
+    while (first < end) text[n++] = *first++;
+    text[n++] = 'E';
+    text[n++] = exponent < 0 ? '-' : '+';
+    const int32_t magnitude = exponent < 0 ? -exponent : exponent;
+    text[n++] = static_cast<char>('0' + magnitude / 10);
+    text[n++] = static_cast<char>('0' + magnitude % 10);
     return rightAlign(buf, std::string_view(text, static_cast<size_t>(n)), w);
 }
 

@@ -21,6 +21,9 @@ struct FieldBuffer {
 // before the decimal point when the field has room for it.
 std::string_view editF(FieldBuffer& buf, float value, int w, int d);
 
+// Fw.d written straight into w cells of the caller's.
+void writeF(char* field, float value, int w, int d);
+
 // 1PEw.d: one non-zero digit (zero only for zero) before the point, d after,
 // then E, the exponent's sign and two digits, right-aligned.
 std::string_view editE(FieldBuffer& buf, float value, int w, int d);

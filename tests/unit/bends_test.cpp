@@ -73,17 +73,17 @@ TEST(PipeBend, ChartAndSeriesOfBends) {
     struct Case {
         const char* name;
         float r, alpha;
-        BendKind kind;
+        PipeBendKind kind;
         const char *Kt, *LD;
     };
     const std::vector<Case> cases = {
         // L/D is Kt / fT in single precision, not the chart's value.
-        {"r/d = 1.5 at 90: the chart's 14", 1.5f, 90.0f, BendKind::Pipe, "     0.078728", "    13.999999"},
-        {"r/d = 1 at 180: 30.7853975 fT", 1.0f, 180.0f, BendKind::Pipe, "     0.173119", "    30.785397"},
-        {"r/d = 0.5 at 120: a mitre heading, the pipe-bend chart", 0.5f, 120.0f, BendKind::Mitre, "     0.197556",
+        {"r/d = 1.5 at 90: the chart's 14", 1.5f, 90.0f, PipeBendKind::Pipe, "     0.078728", "    13.999999"},
+        {"r/d = 1 at 180: 30.7853975 fT", 1.0f, 180.0f, PipeBendKind::Pipe, "     0.173119", "    30.785397"},
+        {"r/d = 0.5 at 120: a mitre heading, the pipe-bend chart", 0.5f, 120.0f, PipeBendKind::Mitre, "     0.197556",
          "    35.130901"},
-        {"r/d = 2.5 at 90", 2.5f, 90.0f, BendKind::Pipe, "     0.064669", "    11.500000"},
-        {"r/d = 20 at 45: n - 1 negative, Kt still positive", 20.0f, 45.0f, BendKind::Pipe, "     0.166712",
+        {"r/d = 2.5 at 90", 2.5f, 90.0f, PipeBendKind::Pipe, "     0.064669", "    11.500000"},
+        {"r/d = 20 at 45: n - 1 negative, Kt still positive", 20.0f, 45.0f, PipeBendKind::Pipe, "     0.166712",
          "    29.646025"},
     };
     for (const Case& c : cases) {
@@ -112,7 +112,7 @@ TEST(PipeBend, BelowTheChartIsAMitreBend) {
     for (const Case& c : cases) {
         const PipeBendResult r = pipeBend({.d = 1.0f, .r = c.r, .alpha = c.alpha, .e = kSmooth});
         EXPECT_TRUE(r.computed) << c.r << " " << c.alpha;
-        EXPECT_EQ(r.kind, BendKind::Mitre);
+        EXPECT_EQ(r.kind, PipeBendKind::Mitre);
         EXPECT_EQ(f13_6(r.Kt), c.Kt) << c.r << " " << c.alpha;
         EXPECT_EQ(f13_6(r.LD), c.LD) << c.r << " " << c.alpha;
         EXPECT_GT(r.Kt, 0.0f);

@@ -69,7 +69,7 @@ PipeBendResult pipeBend(const PipeBendInputs& in) {
     r.at = friction(r.reports, in.e, d);
     const float fT = r.at.fT;
     r.rd = in.r / d;
-    r.kind = r.rd <= kMitreUpTo ? BendKind::Mitre : BendKind::Pipe;
+    r.kind = r.rd <= kMitreUpTo ? PipeBendKind::Mitre : PipeBendKind::Pipe;
     if (r.rd < kMitreUpTo) {
         // Below the pipe-bend chart the bend is a mitre bend of at most 90
         // degrees, which its own chart gives whole.

@@ -42,7 +42,7 @@ struct MitreBendResult {
 MitreBendResult mitreBend(const MitreBendInputs& in);
 
 // The heading a pipe bend's r/d names: a mitre bend up to r/d = 0.5.
-enum class BendKind : int32_t { Mitre = 1, Pipe = 2 };
+enum class PipeBendKind : int32_t { Mitre = 1, Pipe = 2 };
 
 struct PipeBendInputs {
     float d = 0;      // in, inside diameter
@@ -54,7 +54,7 @@ struct PipeBendInputs {
 struct PipeBendResult {
     float a = 0;   // in2
     float rd = 0;  // r/d
-    BendKind kind = BendKind::Pipe;
+    PipeBendKind kind = PipeBendKind::Pipe;
     // False when r/d lies beyond the pipe-bend chart (above 20): the lookup
     // failure is reported and no coefficient is formed.
     bool computed = false;

@@ -1,0 +1,160 @@
+// Times the program through a scripted session as a user would pipe it,
+// answers from a file and output to a file, side by side with cat moving the
+// same bytes (the answers and the program's output, read from files and
+// written to a file): the floor that no program reading those answers and
+// writing that output can beat.
+//
+//   run_session PROGRAM ANSWERS [PAIRS]
+//
+// After one warm-up run of each, it makes PAIRS paired runs (default 11),
+// the order within a pair alternating, and reports the medians of both times,
+// the median of the pairs' ratios and the program's peak resident memory. Every
+// run's output must equal the first byte for byte.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Timed {
+    double seconds = 0;  // wall clock
+    double user = 0;     // processor time in the process itself
+    double system = 0;   // processor time in the kernel for it
+    long peakKiB = 0;
+};
+
+double secondsOf(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "run_session: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// Runs argv with standard input and output redirected to the given files
+// (standard error to /dev/null) and waits for it. posix_spawn starts the child
+// without copying this process's memory; the child's peak resident memory
+// still counts what it shared before its exec, which is why this runner holds
+// no file in memory and stays well below the program it measures.
+Timed timedRun(const std::vector<std::string>& argv, const fs::path& in, const fs::path& out) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    // Each run starts with no dirty pages left by the one before, so that
+    // neither pays for the other's writeback.
+    ::sync();
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) fail("cannot start " + argv[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) fail("wait4 failed");
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(argv[0] + " did not end with status 0");
+    return {std::chrono::duration<double>(end - start).count(), secondsOf(usage.ru_utime), secondsOf(usage.ru_stime),
+            usage.ru_maxrss};
+}
+
+bool sameBytes(const fs::path& a, const fs::path& b) {
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    char ba[1 << 16], bb[1 << 16];
+    for (;;) {
+        fa.read(ba, sizeof ba);
+        fb.read(bb, sizeof bb);
+        if (fa.gcount() != fb.gcount() || !std::equal(ba, ba + fa.gcount(), bb)) return false;
+        if (fa.gcount() == 0) return true;
+    }
+}
+
+long lineCount(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return static_cast<long>(std::count(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>(), '\n'));
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) {
+        std::fputs("usage: run_session PROGRAM ANSWERS [PAIRS]\n", stderr);
+        return 2;
+    }
+    const std::string program = fs::absolute(argv[1]).string();
+    const fs::path answers = fs::absolute(argv[2]);
+    const int pairs = argc > 3 ? std::atoi(argv[3]) : 11;
+    if (pairs < 1) fail("PAIRS must be at least 1");
+
+    char folderTemplate[] = "/tmp/vantrosk-bench-XXXXXX";
+    if (!mkdtemp(folderTemplate)) fail("cannot make a temporary folder");
+    const fs::path folder = folderTemplate;
+    const fs::path out = folder / "session.out";
+    const fs::path expected = folder / "expected.out";
+    const fs::path floorOut = folder / "floor.out";
+
+    // Warm-up runs; the first output is the one every later run must match.
+    timedRun({program}, answers, expected);
+    const std::vector<std::string> floorCommand = {"cat", answers.string(), expected.string()};
+    timedRun(floorCommand, answers, floorOut);
+
+    std::vector<double> programTimes, floorTimes, ratios, programUser, programSystem, floorUser, floorSystem;
+    long peakKiB = 0;
+    for (int i = 0; i < pairs; ++i) {
+        Timed p, f;
+        if (i % 2 == 0) {
+            p = timedRun({program}, answers, out);
+            f = timedRun(floorCommand, answers, floorOut);
+        } else {
+            f = timedRun(floorCommand, answers, floorOut);
+            p = timedRun({program}, answers, out);
+        }
+        if (!sameBytes(out, expected)) fail("the output of run " + std::to_string(i + 1) + " differs");
+        programTimes.push_back(p.seconds);
+        floorTimes.push_back(f.seconds);
+        programUser.push_back(p.user);
+        programSystem.push_back(p.system);
+        floorUser.push_back(f.user);
+        floorSystem.push_back(f.system);
+        ratios.push_back(p.seconds / f.seconds);
+        peakKiB = std::max(peakKiB, p.peakKiB);
+    }
+    const auto bytesIn = static_cast<size_t>(fs::file_size(answers));
+    const auto bytesOut = static_cast<size_t>(fs::file_size(expected));
+    fs::remove_all(folder);
+
+    std::printf("session:   %ld answer lines, %zu bytes in, %zu bytes out\n", lineCount(answers), bytesIn, bytesOut);
+    std::printf("vantrosk:  %8.2f ms  (median of %d runs; user %.2f ms, system %.2f ms)\n", 1000 * median(programTimes),
+                pairs, 1000 * median(programUser), 1000 * median(programSystem));
+    std::printf(
+        "cat floor: %8.2f ms  (median; user %.2f ms, system %.2f ms; the answers and the output, %zu bytes,\n"
+        "                     into a file)\n",
+        1000 * median(floorTimes), 1000 * median(floorUser), 1000 * median(floorSystem), bytesIn + bytesOut);
+    std::printf("ratio:     %8.2f     (median of the paired ratios)\n", median(ratios));
+    std::printf("peak RSS:  %8.2f MiB\n", peakKiB / 1024.0);
+    return 0;
+}

@@ -1,0 +1,110 @@
+# Installing and packaging: the program and its man page (component
+# "program"), and the arithmetic library with only its own headers and a CMake
+# package (component "development"). cpack -G DEB makes vantrosk (the program
+# and its man page) and vantrosk-dev (the library).
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(VANTROSK_INCLUDE_DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/vantrosk")
+set(VANTROSK_CMAKE_DESTINATION "${CMAKE_INSTALL_LIBDIR}/cmake/vantrosk")
+
+# One header that brings every header of the arithmetic, regenerated when one
+# is added.
+file(GLOB_RECURSE VANTROSK_ARITH_HEADERS CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/src"
+     "${CMAKE_CURRENT_SOURCE_DIR}/src/arith/*.h")
+list(SORT VANTROSK_ARITH_HEADERS)
+set(umbrella "// The whole arithmetic of VANTROSK: every fitting's and calculator's pure\n")
+string(APPEND umbrella "// function, with the tables, formulas and relations they use.\n#pragma once\n\n")
+foreach(header IN LISTS VANTROSK_ARITH_HEADERS)
+  string(APPEND umbrella "#include \"${header}\"\n")
+endforeach()
+set(VANTROSK_UMBRELLA_DIR "${CMAKE_CURRENT_BINARY_DIR}/generated")
+file(CONFIGURE OUTPUT "${VANTROSK_UMBRELLA_DIR}/vantrosk_arith.h" CONTENT "${umbrella}" @ONLY)
+
+target_include_directories(vantrosk_arith PUBLIC
+  "$<BUILD_INTERFACE:${VANTROSK_UMBRELLA_DIR}>" "$<INSTALL_INTERFACE:${VANTROSK_INCLUDE_DESTINATION}>")
+# A program that includes the headers computes their inline arithmetic the
+# same way the library does: C++20, nothing fused or reordered.
+target_compile_features(vantrosk_arith PUBLIC cxx_std_20)
+target_compile_options(vantrosk_arith INTERFACE "$<INSTALL_INTERFACE:-ffp-contract=off;-fno-fast-math>")
+
+# Each header compiles on its own: one translation unit per header, built by
+# the test arith_headers_compile_alone.
+set(header_units "")
+foreach(header IN LISTS VANTROSK_ARITH_HEADERS ITEMS vantrosk_arith.h)
+  string(MAKE_C_IDENTIFIER "${header}" unit)
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/header_check/${unit}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n" @ONLY)
+  list(APPEND header_units "${source}")
+endforeach()
+add_library(vantrosk_arith_headers OBJECT EXCLUDE_FROM_ALL ${header_units})
+target_link_libraries(vantrosk_arith_headers PRIVATE vantrosk_arith)
+
+install(TARGETS vantrosk RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
+install(FILES man/vantrosk.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT program)
+
+install(TARGETS vantrosk_arith EXPORT vantroskTargets
+        ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development)
+install(DIRECTORY src/arith/ DESTINATION "${VANTROSK_INCLUDE_DESTINATION}/arith" COMPONENT development
+        FILES_MATCHING PATTERN "*.h")
+install(FILES "${VANTROSK_UMBRELLA_DIR}/vantrosk_arith.h" DESTINATION "${VANTROSK_INCLUDE_DESTINATION}"
+        COMPONENT development)
+install(EXPORT vantroskTargets NAMESPACE vantrosk:: DESTINATION "${VANTROSK_CMAKE_DESTINATION}"
+        COMPONENT development)
+configure_package_config_file(cmake/vantroskConfig.cmake.in "${CMAKE_CURRENT_BINARY_DIR}/vantroskConfig.cmake"
+                              INSTALL_DESTINATION "${VANTROSK_CMAKE_DESTINATION}")
+write_basic_package_version_file("${CMAKE_CURRENT_BINARY_DIR}/vantroskConfigVersion.cmake"
+                                 COMPATIBILITY SameMinorVersion)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/vantroskConfig.cmake" "${CMAKE_CURRENT_BINARY_DIR}/vantroskConfigVersion.cmake"
+        DESTINATION "${VANTROSK_CMAKE_DESTINATION}" COMPONENT development)
+
+set(CPACK_PACKAGE_NAME vantrosk)
+set(CPACK_PACKAGE_VENDOR "Quarrybrook Flow Software")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Fluid friction loss coefficients for piping and ductwork")
+set(CPACK_PACKAGE_CONTACT "Quarrybrook Flow Software <vantrosk@quarrybrook.example>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program development)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# The program's dependencies as dpkg-shlibdeps finds them, where it is (in
+# dpkg-dev); otherwise those it finds on Debian 12.
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 5)")
+endif()
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME vantrosk)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+    "An interactive console program: for one fitting at a time it asks the\ngeometry and roughness and reports the fully-turbulent loss coefficient\n(Kt for pipes, Co for ducts), e/D, fT, L/D and the equivalent length.")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME vantrosk-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+    "The arithmetic of every fitting as a C++ library: the static library\nvantrosk_arith, its headers and a CMake package, found with\nfind_package(vantrosk) and used with #include <vantrosk_arith.h>.")
+include(CPack)
+
+if(VANTROSK_TESTS)
+  add_test(NAME arith_headers_compile_alone
+           COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}" --target vantrosk_arith_headers)
+  find_program(GROFF groff)
+  if(GROFF)
+    add_test(NAME man_page_renders COMMAND "${GROFF}" -man -ww -z -Tutf8 "${CMAKE_CURRENT_SOURCE_DIR}/man/vantrosk.1")
+    set_tests_properties(man_page_renders PROPERTIES FAIL_REGULAR_EXPRESSION "warning|error")
+  endif()
+  # A sanitized or fuzzing build's library needs its runtime: the install
+  # tests run on the plain build only.
+  if(NOT VANTROSK_SANITIZE AND NOT VANTROSK_FUZZ)
+    add_test(NAME install_and_build_example
+             COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}"
+                     "-DWORK_DIR=${CMAKE_BINARY_DIR}/install-test" "-DCXX=${CMAKE_CXX_COMPILER}"
+                     -P "${CMAKE_CURRENT_SOURCE_DIR}/tests/install/install_and_build_example.cmake")
+    find_program(DPKG_DEB dpkg-deb)
+    if(DPKG_DEB)
+      add_test(NAME debian_package
+               COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DWORK_DIR=${CMAKE_BINARY_DIR}/deb-test"
+                       "-DCPACK=${CMAKE_CPACK_COMMAND}"
+                       -P "${CMAKE_CURRENT_SOURCE_DIR}/tests/install/debian_package.cmake")
+    endif()
+  endif()
+endif()

@@ -1,0 +1,47 @@
+# Makes the Debian packages with cpack and checks them: vantrosk holds the
+# program and its man page, vantrosk-dev the library, its headers and its
+# CMake package; the program unpacked from its package runs.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... -P debian_package.cmake
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed: ${ARGN}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+run("${CPACK}" -G DEB -B "${WORK_DIR}" --config "${BUILD_DIR}/CPackConfig.cmake")
+file(GLOB program_deb "${WORK_DIR}/vantrosk_*.deb")
+file(GLOB dev_deb "${WORK_DIR}/vantrosk-dev_*.deb")
+if(NOT program_deb OR NOT dev_deb)
+  message(FATAL_ERROR "cpack made no vantrosk and vantrosk-dev packages")
+endif()
+
+run(dpkg-deb --contents "${program_deb}")
+foreach(file ./usr/bin/vantrosk ./usr/share/man/man1/vantrosk.1)
+  string(FIND "${out}" "${file}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} is not in ${program_deb}:\n${out}")
+  endif()
+endforeach()
+if(out MATCHES "include/|\\.a\n")
+  message(FATAL_ERROR "the program's package holds the library:\n${out}")
+endif()
+run(dpkg-deb --contents "${dev_deb}")
+foreach(file libvantrosk_arith.a include/vantrosk/vantrosk_arith.h vantroskConfig.cmake)
+  string(FIND "${out}" "${file}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} is not in ${dev_deb}:\n${out}")
+  endif()
+endforeach()
+
+run(dpkg-deb --extract "${program_deb}" "${WORK_DIR}/root")
+file(WRITE "${WORK_DIR}/answers" "\n3\n")
+execute_process(COMMAND "${WORK_DIR}/root/usr/bin/vantrosk" INPUT_FILE "${WORK_DIR}/answers"
+                RESULT_VARIABLE status OUTPUT_VARIABLE shown)
+if(NOT status EQUAL 0 OR NOT shown MATCHES "VANTROSK- Fluid friction loss coefficients")
+  message(FATAL_ERROR "the packaged program did not run: status ${status}")
+endif()
+file(REMOVE_RECURSE "${WORK_DIR}")

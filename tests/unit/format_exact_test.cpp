@@ -1,0 +1,60 @@
+// Fw.d and 1PEw.d write the exact binary value of a float rounded half to
+// even, as the C library's %f and %E do: every way the edit descriptors take
+// to get there is compared with snprintf over floats of every magnitude.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "console/format.h"
+
+namespace vantrosk {
+namespace {
+
+std::string trimmed(std::string_view field) {
+    const size_t first = field.find_first_not_of(' ');
+    return std::string(first == std::string_view::npos ? "" : field.substr(first));
+}
+
+// Floats of every exponent, and the decimals of the forms the screens use.
+float randomFloat(std::mt19937& random) {
+    for (;;) {
+        const float value = std::bit_cast<float>(static_cast<uint32_t>(random()));
+        if (std::isfinite(value)) return value;
+    }
+}
+
+TEST(ExactEditing, OnePEMatchesPercentE) {
+    std::mt19937 random(1988);
+    FieldBuffer buf;
+    for (int n = 0; n < 300000; ++n) {
+        const float value = randomFloat(random);
+        const int d = n % 9;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*E", d, static_cast<double>(value));
+        ASSERT_EQ(trimmed(editE(buf, value, kMaxFieldWidth, d)), expected) << std::hexfloat << value << " d " << d;
+    }
+}
+
+TEST(ExactEditing, FMatchesPercentFWhereItFits) {
+    std::mt19937 random(410);
+    FieldBuffer buf;
+    for (int n = 0; n < 300000; ++n) {
+        // Mostly values a screen shows, some of every magnitude.
+        const float value =
+            n % 4 == 0 ? randomFloat(random)
+                       : std::ldexp(static_cast<float>(random() % 16777216), static_cast<int>(random() % 60) - 50);
+        const int d = n % 9;
+        char expected[128];
+        int length = std::snprintf(expected, sizeof expected, "%.*f", d, static_cast<double>(value));
+        if (d == 0) expected[length++] = '.', expected[length] = '\0';
+        if (length >= kMaxFieldWidth) continue;
+        ASSERT_EQ(trimmed(editF(buf, value, kMaxFieldWidth, d)), expected) << std::hexfloat << value << " d " << d;
+    }
+}
+
+}  // namespace
+}  // namespace vantrosk
