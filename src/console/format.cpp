@@ -136,6 +136,67 @@ char* digitsBefore(char* end, uint64_t n, int minimum) {
     return p;
 }
 
+// The number of decimal digits of a 32-bit n, at least 1: an estimate from its
+// bit length (1233 / 4096 is just above log10 2), less one below that power;
+// zero counts as one.
+int decimalDigits32(uint32_t n) {
+    const auto estimate = static_cast<int>(((32 - std::countl_zero(n | 1u)) * 1233) >> 12);
+    return estimate + 1 - ((n | 1u) < kPowersOfTen[estimate] ? 1 : 0);
+}
+
+// Copies n bytes, 0 <= n <= 32, with at most two overlapping moves of a fixed
+// size, which the compiler makes single loads and stores.
+void copyShort(char* to, const char* from, size_t n) {
+    if (n >= 16) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2) {
+        std::memcpy(to, from, 2);
+        std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+        *to = *from;
+    }
+}
+
+constexpr char kBlanks[kMaxFieldWidth + 1] = "                                ";
+
+// Fw.d for the usual field: D decimals, D at most 9, and an integer part that
+// 32 bits hold, so that both parts are worked in 32 bits with constant
+// divisors and the length is known before a digit is written. The blanks go
+// first, then the digits from the right, so that nothing written here is read
+// back at once.
+template <int D>
+void shortF(char* field, bool negative, uint64_t count, int w) {
+    constexpr uint64_t kScale = kPowersOfTen[D];
+    const auto integer = static_cast<uint32_t>(count / kScale);
+    auto fraction = static_cast<uint32_t>(count - integer * kScale);
+    int length = (negative ? 1 : 0) + decimalDigits32(integer) + 1 + D;
+    // The zero before the decimal point is the first thing to give way.
+    const bool dropZero = length > w && integer == 0;
+    if (dropZero) --length;
+    if (length > w) {
+        std::memset(field, '*', static_cast<size_t>(w));
+        return;
+    }
+    copyShort(field, kBlanks, static_cast<size_t>(w - length));
+    char* p = field + w;
+    for (int left = D; left >= 2; left -= 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+        fraction /= 100;
+    }
+    if constexpr (D % 2 != 0) *--p = static_cast<char>('0' + fraction);
+    *--p = '.';
+    if (!dropZero) p = digits32(p, integer);
+    if (negative) *--p = '-';
+}
+
 // Fw.d by snprintf, for the values whose count of 10^-d would not fit 64 bits.
 std::string_view wideF(FieldBuffer& buf, float value, int w, int d) {
     // A float has at most 39 integer digits; 80 holds any d that fits a field.
@@ -205,6 +266,23 @@ void writeF(char* field, float value, int w, int d) {
         FieldBuffer wide;
         std::memcpy(field, wideF(wide, value, w, d).data(), width);
         return;
+    }
+    // Below 2^32 the integer part fits 32 bits whatever the rounding (a float
+    // that large has no fraction to round up).
+    if (d <= 9 && std::fabs(value) < 4294967296.0f) {
+        const bool negative = std::signbit(value);
+        switch (d) {
+            case 0: shortF<0>(field, negative, count, w); return;
+            case 1: shortF<1>(field, negative, count, w); return;
+            case 2: shortF<2>(field, negative, count, w); return;
+            case 3: shortF<3>(field, negative, count, w); return;
+            case 4: shortF<4>(field, negative, count, w); return;
+            case 5: shortF<5>(field, negative, count, w); return;
+            case 6: shortF<6>(field, negative, count, w); return;
+            case 7: shortF<7>(field, negative, count, w); return;
+            case 8: shortF<8>(field, negative, count, w); return;
+            default: shortF<9>(field, negative, count, w); return;
+        }
     }
     // The parts: a sign for a negative value (negative zero included), the
     // integer digits, the point and d decimals. They are written in place,
