@@ -62,7 +62,8 @@ TEST(ExactEditing, NarrowFieldsMatchPercentF) {
     struct Form {
         int w, d;
     };
-    constexpr Form kForms[] = {{11, 5}, {13, 6}, {8, 4}, {5, 3}, {6, 2}, {4, 0}, {12, 9}, {11, 9}, {32, 9}};
+    constexpr Form kForms[] = {{11, 5}, {13, 6}, {8, 4},  {8, 6},  {9, 7}, {5, 3},
+                               {6, 2},  {4, 0},  {12, 9}, {11, 9}, {32, 9}};
     std::mt19937 random(1989);
     FieldBuffer buf;
     for (int n = 0; n < 300000; ++n) {
