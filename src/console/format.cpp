@@ -91,10 +91,11 @@ int decimalDigits(uint64_t n) {
         count = 0;  // below half of 10^-d
         return true;
     }
-    count = scaled >> shift;
-    const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
-    const uint64_t half = uint64_t{1} << (shift - 1);
-    if (rest > half || (rest == half && (count & 1) != 0)) ++count;
+    // Adding just under a half, and one more when the truncated count is odd,
+    // carries into the count exactly when the rest is over a half or a half
+    // with an odd count: half to even, without a branch. Below 2^62 all along.
+    const uint64_t halfLess = (uint64_t{1} << (shift - 1)) - 1;
+    count = (scaled + halfLess + ((scaled >> shift) & 1)) >> shift;
     return true;
 }
 
