@@ -81,6 +81,14 @@ std::optional<float> plainDecimal(std::string_view field, int decimals) {
 }  // namespace
 
 std::optional<int32_t> readIntField(std::string_view field) {
+    // The usual answer, nothing or a few digits, needs no packing: nine
+    // digits always fit.
+    if (field.size() <= 9) {
+        int32_t plain = 0;
+        size_t i = 0;
+        for (; i < field.size() && isDigit(field[i]); ++i) plain = plain * 10 + (field[i] - '0');
+        if (i == field.size()) return plain;
+    }
     const Packed p = pack(field);
     size_t i = 0;
     bool negative = false;
