@@ -32,17 +32,6 @@ void sync(std::streambuf& buf, std::string_view name) {
 Console::Console(std::istream& in, std::ostream& out, std::ostream& err)
     : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(*err.rdbuf()) {}
 
-Console& Console::rec(char control) {
-    switch (control) {
-        case ' ': put("\n"); break;
-        case '0': put("\n\n"); break;
-        case '+': put("\r"); break;
-        default: assert(!"unknown carriage control");
-    }
-    recordOpen_ = true;
-    return *this;
-}
-
 Console& Console::putPastBuffer(std::string_view text) {
     drain();
     if (text.size() > pending_.size()) {

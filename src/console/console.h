@@ -45,7 +45,17 @@ public:
     const ColourTable& colours() const { return colours_; }
 
     // ---- Records -------------------------------------------------------
-    Console& rec(char control);
+    // Inline, so that a control known where it is written costs one move.
+    Console& rec(char control) {
+        switch (control) {
+            case ' ': put("\n"); break;
+            case '0': put("\n\n"); break;
+            case '+': put("\r"); break;
+            default: assert(!"unknown carriage control");
+        }
+        recordOpen_ = true;
+        return *this;
+    }
     // Inline, so that the copy of a short text of known length is a few moves.
     Console& put(std::string_view text) {
         if (text.size() > pending_.size() - pendingSize_) return putPastBuffer(text);

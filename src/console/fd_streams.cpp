@@ -86,8 +86,11 @@ FdOutBuf::int_type FdOutBuf::overflow(int_type c) {
 }
 
 std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
-    // A block as large as the buffer goes out as it is, without a copy.
-    if (n >= static_cast<std::streamsize>(buffer_.size())) {
+    // A block as large as the buffer goes out as it is, without a copy; so
+    // does one of half of it when nothing waits before it (the console hands
+    // over its own buffered records that way).
+    const auto size = static_cast<std::streamsize>(buffer_.size());
+    if (n >= size || (n >= size / 2 && pptr() == pbase())) {
         drain();
         writeAll(s, s + n);
         return n;

@@ -33,9 +33,62 @@ Packed pack(std::string_view field) {
     return p;
 }
 
+// The short way: an integer that a float holds exactly, times or divided by a
+// power of ten that a float holds exactly, is one correctly rounded
+// operation, the same value strtof gives. Empty when the value is not of that
+// kind.
+std::optional<float> exactDecimal(uint64_t digitsValue, int64_t scale, bool negative) {
+    uint64_t significand = digitsValue;
+    int64_t power = scale;
+    while (significand % 10 == 0) {
+        significand /= 10;
+        ++power;
+    }
+    if (significand > kFloatExactInteger || power < -kFloatExactPowers || power > kFloatExactPowers) {
+        return std::nullopt;
+    }
+    const float m = static_cast<float>(significand);
+    const float tens = kFloatPowersOfTen[power < 0 ? -power : power];
+    const float value = power < 0 ? m / tens : m * tens;
+    return negative ? -value : value;
+}
+
+// The usual answer, nothing but digits and at most one decimal point, read
+// without packing the field: the same digits and scale the full rules find,
+// so the same value. Empty for any other answer, and for one the short way
+// does not give.
+std::optional<float> plainDecimal(std::string_view field, int decimals) {
+    // Seventeen digits stay below the limit of the exact digits.
+    if (field.size() > 17) return std::nullopt;
+    uint64_t digitsValue = 0;
+    int64_t scale = 0;
+    bool point = false;
+    for (char c : field) {
+        if (isDigit(c)) {
+            digitsValue = digitsValue * 10 + static_cast<uint64_t>(c - '0');
+            if (point) --scale;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitsValue == 0) return 0.0f;
+    if (!point) scale -= decimals;
+    return exactDecimal(digitsValue, scale, false);
+}
+
 }  // namespace
 
 std::optional<int32_t> readIntField(std::string_view field) {
+    // The usual answer, nothing or a few digits, needs no packing: nine
+    // digits always fit.
+    if (field.size() <= 9) {
+        int32_t plain = 0;
+        size_t i = 0;
+        for (; i < field.size() && isDigit(field[i]); ++i) plain = plain * 10 + (field[i] - '0');
+        if (i == field.size()) return plain;
+    }
     const Packed p = pack(field);
     size_t i = 0;
     bool negative = false;
@@ -50,6 +103,7 @@ std::optional<int32_t> readIntField(std::string_view field) {
 }
 
 std::optional<float> readRealField(std::string_view field, int decimals) {
+    if (const auto plain = plainDecimal(field, decimals)) return plain;
     const Packed p = pack(field);
     size_t i = 0;
     bool negative = false;
@@ -111,22 +165,8 @@ std::optional<float> readRealField(std::string_view field, int decimals) {
 
     if (!anyNonZero) return negative ? -0.0f : 0.0f;
 
-    // The short way: an integer that a float holds exactly, times or divided
-    // by a power of ten that a float holds exactly, is one correctly rounded
-    // operation, the same value strtof gives.
     if (digitsExact) {
-        uint64_t significand = digitsValue;
-        int64_t power = scale;
-        while (significand % 10 == 0) {
-            significand /= 10;
-            ++power;
-        }
-        if (significand <= kFloatExactInteger && power >= -kFloatExactPowers && power <= kFloatExactPowers) {
-            const float m = static_cast<float>(significand);
-            const float tens = kFloatPowersOfTen[power < 0 ? -power : power];
-            const float value = power < 0 ? m / tens : m * tens;
-            return negative ? -value : value;
-        }
+        if (const auto value = exactDecimal(digitsValue, scale, negative)) return value;
     }
 
     number[length++] = 'e';

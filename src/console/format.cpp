@@ -75,7 +75,7 @@ int decimalDigits(uint64_t n) {
 // exact binary value half to even. With d at most 11 the mantissa times 10^d
 // stays below 2^61, so 64 bits hold every step. Fails (for the rare huge
 // value) when the count would not fit 64 bits.
-bool scaledCount(float value, int d, uint64_t& count) {
+[[gnu::always_inline]] inline bool scaledCount(float value, int d, uint64_t& count) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     const uint32_t biased = (bits >> 23) & 0xFFu;
     const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
@@ -91,10 +91,11 @@ bool scaledCount(float value, int d, uint64_t& count) {
         count = 0;  // below half of 10^-d
         return true;
     }
-    count = scaled >> shift;
-    const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
-    const uint64_t half = uint64_t{1} << (shift - 1);
-    if (rest > half || (rest == half && (count & 1) != 0)) ++count;
+    // Adding just under a half, and one more when the truncated count is odd,
+    // carries into the count exactly when the rest is over a half or a half
+    // with an odd count: half to even, without a branch. Below 2^62 all along.
+    const uint64_t halfLess = (uint64_t{1} << (shift - 1)) - 1;
+    count = (scaled + halfLess + ((scaled >> shift) & 1)) >> shift;
     return true;
 }
 
@@ -134,6 +135,98 @@ char* digitsBefore(char* end, uint64_t n, int minimum) {
     p = digits32(p, static_cast<uint32_t>(n));
     while (end - p < minimum) *--p = '0';
     return p;
+}
+
+// The number of decimal digits of a 32-bit n, at least 1: an estimate from its
+// bit length (1233 / 4096 is just above log10 2), less one below that power;
+// zero counts as one.
+int decimalDigits32(uint32_t n) {
+    const auto estimate = static_cast<int>(((32 - std::countl_zero(n | 1u)) * 1233) >> 12);
+    return estimate + 1 - ((n | 1u) < kPowersOfTen[estimate] ? 1 : 0);
+}
+
+// Copies n bytes, 0 <= n <= 32, with at most two overlapping moves of a fixed
+// size, which the compiler makes single loads and stores.
+[[gnu::always_inline]] inline void copyShort(char* to, const char* from, size_t n) {
+    if (n >= 16) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2) {
+        std::memcpy(to, from, 2);
+        std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+        *to = *from;
+    }
+}
+
+// The eight decimal digits of n < 10^8, leading zeros included, as the bytes
+// of a little-endian word in reading order: the two halves of four digits,
+// then their pairs, then single digits, are split in the lanes of one 64-bit
+// word by multiplications that stand for exact divisions at these sizes.
+uint64_t eightDigits(uint32_t n) {
+    const uint64_t halves = (n / 10000) | (static_cast<uint64_t>(n % 10000) << 32);
+    const uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
+    const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
+    const uint64_t digits = tens | ((pairs - tens * 10) << 8);
+    return digits + 0x3030303030303030u;
+}
+
+// The D decimals of an F field of w cells, written at its right end; returns
+// where they start. In a field of eight cells or more they are one store of
+// eight digits, the leading zeros left of the decimals to be written over.
+template <int D>
+char* decimals(char* field, int w, uint32_t fraction) {
+    char* p = field + w;
+    if constexpr (D >= 1 && D <= 8 && std::endian::native == std::endian::little) {
+        if (w >= 8) {
+            const uint64_t digits = eightDigits(fraction);
+            std::memcpy(p - 8, &digits, 8);
+            return p - D;
+        }
+    }
+    for (int left = D; left >= 2; left -= 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+        fraction /= 100;
+    }
+    if constexpr (D % 2 != 0) *--p = static_cast<char>('0' + fraction);
+    return p;
+}
+
+constexpr char kBlanks[kMaxFieldWidth + 1] = "                                ";
+
+// Fw.d for the usual field: D decimals, D at most 9, and an integer part that
+// 32 bits hold, so that both parts are worked in 32 bits with constant
+// divisors and the length is known before a digit is written. The digits go
+// from the right, then the blanks; nothing written here is read back at once.
+template <int D>
+void shortF(char* field, float value, int w) {
+    uint64_t count = 0;
+    scaledCount(value, D, count);  // cannot fail below 2^32 with D <= 9
+    const bool negative = std::signbit(value);
+    constexpr uint64_t kScale = kPowersOfTen[D];
+    const auto integer = static_cast<uint32_t>(count / kScale);
+    const auto fraction = static_cast<uint32_t>(count - integer * kScale);
+    int length = (negative ? 1 : 0) + decimalDigits32(integer) + 1 + D;
+    // The zero before the decimal point is the first thing to give way.
+    const bool dropZero = length > w && integer == 0;
+    if (dropZero) --length;
+    if (length > w) {
+        std::memset(field, '*', static_cast<size_t>(w));
+        return;
+    }
+    char* p = decimals<D>(field, w, fraction);
+    *--p = '.';
+    if (!dropZero) p = digits32(p, integer);
+    if (negative) *--p = '-';
+    copyShort(field, kBlanks, static_cast<size_t>(w - length));
 }
 
 // Fw.d by snprintf, for the values whose count of 10^-d would not fit 64 bits.
@@ -191,10 +284,8 @@ bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
     return false;
 }
 
-}  // namespace
-
-void writeF(char* field, float value, int w, int d) {
-    assert(w > 0 && w <= kMaxFieldWidth && d >= 0 && d < w);
+// Fw.d for every value and d: the integer part in 64 bits, or snprintf.
+[[gnu::noinline]] void longF(char* field, float value, int w, int d) {
     const auto width = static_cast<size_t>(w);
     uint64_t count;
     if (!std::isfinite(value)) {
@@ -226,6 +317,30 @@ void writeF(char* field, float value, int w, int d) {
     if (!dropZero) p = digitsBefore(p, integer, 1);
     if (negative) *--p = '-';
     while (p > field) *--p = ' ';
+}
+
+}  // namespace
+
+void writeF(char* field, float value, int w, int d) {
+    assert(w > 0 && w <= kMaxFieldWidth && d >= 0 && d < w);
+    // Below 2^32 the integer part fits 32 bits whatever the rounding (a float
+    // that large has no fraction to round up). A NaN or an infinity fails the
+    // comparison and takes the long way.
+    if (d <= 9 && std::fabs(value) < 4294967296.0f) {
+        switch (d) {
+            case 0: shortF<0>(field, value, w); return;
+            case 1: shortF<1>(field, value, w); return;
+            case 2: shortF<2>(field, value, w); return;
+            case 3: shortF<3>(field, value, w); return;
+            case 4: shortF<4>(field, value, w); return;
+            case 5: shortF<5>(field, value, w); return;
+            case 6: shortF<6>(field, value, w); return;
+            case 7: shortF<7>(field, value, w); return;
+            case 8: shortF<8>(field, value, w); return;
+            default: shortF<9>(field, value, w); return;
+        }
+    }
+    longF(field, value, w, d);
 }
 
 std::string_view editF(FieldBuffer& buf, float value, int w, int d) {

@@ -52,5 +52,26 @@ TEST(RealFieldRounding, TheEdgesOfTheShortWay) {
     }
 }
 
+// A plain answer, digits with or without a point, reads as the same answer
+// with a blank in it does (the blank is ignored, but the reader then takes
+// its full way), implied decimals and long answers included.
+TEST(RealFieldRounding, PlainAnswersReadAsWithABlank) {
+    std::mt19937 random(19881);
+    for (int n = 0; n < 200000; ++n) {
+        std::string text;
+        const int digits = static_cast<int>(random() % 24);
+        for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + random() % 10);
+        if (random() % 2 == 0) text.insert(random() % (text.size() + 1), 1, '.');
+        const int decimals = static_cast<int>(random() % 7);
+        const std::optional<float> plain = readRealField(text, decimals);
+        const std::string blank = " " + text;
+        const std::optional<float> full = readRealField(blank, decimals);
+        ASSERT_EQ(plain.has_value(), full.has_value()) << text;
+        if (plain) {
+            ASSERT_EQ(std::bit_cast<uint32_t>(*plain), std::bit_cast<uint32_t>(*full)) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrosk

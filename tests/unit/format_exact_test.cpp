@@ -56,5 +56,35 @@ TEST(ExactEditing, FMatchesPercentFWhereItFits) {
     }
 }
 
+// The fields the screens use, narrow enough that the zero before the point
+// gives way and values overflow into asterisks, and nine decimals.
+TEST(ExactEditing, NarrowFieldsMatchPercentF) {
+    struct Form {
+        int w, d;
+    };
+    constexpr Form kForms[] = {{11, 5}, {13, 6}, {8, 4},  {8, 6},  {9, 7}, {5, 3},
+                               {6, 2},  {4, 0},  {12, 9}, {11, 9}, {32, 9}};
+    std::mt19937 random(1989);
+    FieldBuffer buf;
+    for (int n = 0; n < 300000; ++n) {
+        const float value =
+            n % 4 == 0 ? randomFloat(random)
+                       : std::ldexp(static_cast<float>(random() % 16777216), static_cast<int>(random() % 60) - 50);
+        const Form form = kForms[n % std::size(kForms)];
+        char text[128];
+        int length = std::snprintf(text, sizeof text, "%.*f", form.d, static_cast<double>(value));
+        if (form.d == 0) text[length++] = '.';
+        std::string expected(text, static_cast<size_t>(length));
+        const size_t zero = expected[0] == '-' ? 1 : 0;
+        if (expected.size() == static_cast<size_t>(form.w) + 1 && expected.compare(zero, 2, "0.") == 0) {
+            expected.erase(zero, 1);
+        }
+        if (expected.size() > static_cast<size_t>(form.w)) expected.assign(static_cast<size_t>(form.w), '*');
+        expected.insert(0, static_cast<size_t>(form.w) - expected.size(), ' ');
+        ASSERT_EQ(editF(buf, value, form.w, form.d), expected)
+            << std::hexfloat << value << " F" << form.w << "." << form.d;
+    }
+}
+
 }  // namespace
 }  // namespace vantrosk

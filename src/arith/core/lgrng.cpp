@@ -1,5 +1,6 @@
 #include "arith/core/lgrng.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -60,7 +61,10 @@ Subsw lookup(const Chart& chart, float x, Lookup& y, bool derivatives) {
     assert(chart.columns >= 1 && chart.columns <= kMaxChartColumns);
     const int32_t n = chart.points;
     if (n < 3) return Subsw::TooFewPoints;
-    y = Lookup{};
+    // Each half cleared on its own: two short clears compile to vector
+    // stores, one of the whole to a block clear that starts slowly.
+    std::fill_n(y.value, kMaxChartColumns, 0.0f);
+    std::fill_n(y.slope, kMaxChartColumns, 0.0f);
     const auto t = [&](int32_t i) { return chart.at(i - 1, 0); };
 
     int32_t match = 0;    // row matched exactly, 0 for none
