@@ -128,19 +128,36 @@ TEST(RectangularBend, ResultRelationsAtTheHydraulicDiameter) {
     EXPECT_EQ(trimmedF13(r.length.EqvL), "30.826830");
 }
 
-TEST(RectangularBend, MitreBelowTheAngleChartIsReported) {
-    // Below 10 degrees a mitre lies outside its angle grid: the second stage
-    // reports it and goes on with log10(Co') = 0.
+// The angle chart of mitre bends starts at 10 degrees. A smaller angle is
+// worked out at 10, with no failed lookup: no mitre gets more than the
+// 10-degree value (before, 9.99 degrees gave Co' = 1.0, 45 times as much).
+TEST(RectangularBend, MitreBelowTheAngleChartIsHeldAtTenDegrees) {
+    struct Case {
+        float theta;
+        float worked;
+        const char* CoBase;
+    };
+    const Case cases[] = {
+        {20.0f, 20.0f, "0.073972"}, {10.0f, 10.0f, "0.021702"},   {9.99f, 10.0f, "0.021702"},
+        {5.0f, 10.0f, "0.021702"},  {0.000001f, 10.0f, "0.021702"},
+    };
+    for (const Case& c : cases) {
+        const RectangularBendResult r =
+            rectangularBend({.d = 10.0f, .w = 10.0f, .r = 3.0f, .Re = 200000.0f, .theta = c.theta, .e = kRoughness});
+        EXPECT_EQ(r.kind, BendKind::Mitre) << c.theta;
+        EXPECT_TRUE(r.rowReports.empty()) << c.theta;
+        EXPECT_TRUE(r.reports.empty()) << c.theta;
+        EXPECT_EQ(r.theta, c.worked) << c.theta;
+        EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase) << c.theta;
+        EXPECT_EQ(r.Co, r.CoBase) << c.theta;  // KRe = 1 at Re 200,000
+    }
+}
+
+TEST(RectangularBend, RadiusBendKeepsItsAngle) {
     const RectangularBendResult r =
-        rectangularBend({.d = 10.0f, .w = 10.0f, .r = 4.0f, .Re = 200000.0f, .theta = 5.0f, .e = kRoughness});
-    EXPECT_TRUE(r.rowReports.empty());
-    ASSERT_EQ(r.reports.end() - r.reports.begin(), 1);
-    const Report& report = *r.reports.begin();
-    EXPECT_EQ(report.kind, Report::Kind::LookupFailure);
-    EXPECT_EQ(report.site->message, "In RCTBND at 1411.");
-    EXPECT_EQ(report.subsw, Subsw::OutsideTable);
-    EXPECT_EQ(trimmedF13(report.x), "0.698970");
-    EXPECT_EQ(trimmedF13(r.CoBase), "1.000000");
+        rectangularBend({.d = 10.0f, .w = 10.0f, .r = 10.0f, .Re = 200000.0f, .theta = 5.0f, .e = kRoughness});
+    EXPECT_EQ(r.kind, BendKind::Radius);
+    EXPECT_EQ(r.theta, 5.0f);
 }
 
 TEST(RectangularBend, HugeDuctOverflows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/printed.h"
@@ -32,6 +33,14 @@ TEST(DiameterChange, ChoosesTheFormulaByKindAndAngle) {
         {"gradual contraction", DiameterChange::Contraction, 1, 2, 30, 0.00015f, "     0.155291", "     2.484664"},
         // Equal diameters: no change, no loss.
         {"no change", DiameterChange::Contraction, 2, 2, 0, 0.00015f, "     0.000000", "     0.000000"},
+        // A vanishing d1 (a1/a2 at or below 0.001 once gave 0 and 0): Kt1
+        // keeps the formula's value, Kt2 grows past its field.
+        {"vanishing contraction, a1/a2 = 0.0009", DiameterChange::Contraction, 0.03f, 1, 180, 0.00015f,
+         "     0.499550", "616728.500000"},
+        {"vanishing expansion, a1/a2 = 0.0009", DiameterChange::Expansion, 0.03f, 1, 180, 0.00015f,
+         "     0.998201", "*************"},
+        {"vanishing contraction, a1/a2 = 1e-6", DiameterChange::Contraction, 0.01f, 10, 180, 0.00015f,
+         "     0.499999", "*************"},
     };
     for (const Case& c : cases) {
         const DiameterChangeResult r =
@@ -63,12 +72,23 @@ TEST(DiameterChange, ASmallerPassageLargerThanTheLargerIsReportedAndComputed) {
     EXPECT_LT(r.Kt2, 0.0f);  // a contraction the wrong way round gives a negative coefficient
 }
 
+// (a1/a2)² below the smallest float: Kt2 is infinite, with no division by
+// zero, and the result is no overflow; Kt1 keeps the formula's 0.5.
+TEST(DiameterChange, AVanishedSmallerPassageIsNoOverflow) {
+    const DiameterChangeResult r =
+        diameterChange({.kind = DiameterChange::Contraction, .d1 = 0.000001f, .d2 = 1e6f, .theta = 180, .e = 0.00015f});
+    EXPECT_EQ(r.ratios.ratioSquared, 0.0f);
+    EXPECT_FALSE(r.reports.overflowed());
+    EXPECT_EQ(f13_6(r.Kt1), "     0.500000");
+    EXPECT_TRUE(std::isinf(r.Kt2));
+    EXPECT_EQ(r.length2.LD, 999999.0f);
+}
+
 TEST(DiameterChange, HugeEquivalentLengthsAreLimited) {
-    // beta4 just above the vanishing limit: Kt2 near a million.
+    // Kt2 near a million.
     const DiameterChangeResult r =
         diameterChange({.kind = DiameterChange::Expansion, .d1 = 0.0317f, .d2 = 1, .theta = 180, .e = 0.00015f});
     EXPECT_GT(r.Kt2, 900000.0f);
-    EXPECT_LE(r.Kt2, 999999.0f);
     EXPECT_EQ(r.length2.LD, 999999.0f);
     EXPECT_EQ(r.length2.EqvL, 999999.0f);
 }

@@ -57,8 +57,13 @@ TEST(GateBall, Coefficients) {
          "     0.954370", "   169.713699"},
         {"seat larger than the valve: Kt2 = Kt1", GateBall::Gate, 5.0f, 4.0f, 4.0f, 60.0f, "     0.044987",
          "     8.000000", "     0.044987", "     8.000000"},
-        {"a nearly closed seat is limited", GateBall::Gate, 3.31f, 100.0f, 100.0f, 45.0f, "999999.000000",
-         "999999.000000", "999999.000000", "999999.000000"},
+        // Coefficients too large for their field fill it with asterisks;
+        // the equivalent lengths are held at 999999.
+        {"a nearly closed seat: too large for the field", GateBall::Gate, 3.31f, 100.0f, 100.0f, 45.0f,
+         "*************", "999999.000000", "*************", "999999.000000"},
+        // a1/a2 below 0.001 once gave 0 for every coefficient.
+        {"a vanishing seat, a1/a2 = 0.0009", GateBall::Gate, 0.3f, 10.0f, 10.0f, 180.0f, "*************",
+         "999999.000000", "*************", "999999.000000"},
     };
     for (const Case& c : cases) {
         const SeatedValveResult r =

@@ -78,16 +78,16 @@ TEST(GlobeCheck, CoefficientsAndFlowCoefficients) {
          "    19.906466",
          "   107.224518",
          "   107.224518"},
-        // A seat so small that formula 7 gives 0: no flow coefficient rather
-        // than a division by zero.
+        // A vanishing seat (a1/a2 = 0.000025): a loss too large for the
+        // field, with its small flow coefficient (it once gave 0 for both).
         {"vanishing seat",
          GlobeCheckValve::Globe,
          {.LD = 340, .d1 = 0.02f, .d2 = 4, .d3 = 4, .e = kE},
-         "     0.000000",
-         "     0.000000",
-         "     0.000000",
-         "     0.000000",
-         "     0.000000"},
+         "*************",
+         "999999.000000",
+         "*************",
+         "     0.002372",
+         "     0.002372"},
     };
     for (const Case& c : cases) {
         const GlobeCheckResult r = globeCheck({.kind = c.kind, .valve = c.in});

@@ -1,10 +1,11 @@
-// Orifices in ducts: the chart by place and area ratio, the 0.01 floor of
-// the ratio, the coefficient referred to the duct held to its field, and the
+// Orifices in ducts: the chart by place and area ratio, the area each
+// place's values are referred to, the 0.01 floor of the ratio, and the
 // reports of an orifice larger than its duct or too large to compute.
 #include "arith/duct/orifices.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr CrossSection kCircular = CrossSection::Circular;
 constexpr CrossSection kRectangular = CrossSection::Rectangular;
 
+// The entrance and run values are referred to the duct (Co2, and Co1 =
+// Co2 × beta4); the exit values to the orifice (Co1 = 1, Co2 = 1 / beta4).
 TEST(Orifice, CoefficientsByPlaceAndAreaRatio) {
     struct Case {
         const char* name;
@@ -27,6 +30,7 @@ TEST(Orifice, CoefficientsByPlaceAndAreaRatio) {
     const PassageDimensions equal{kCircular, 10.0f, 0.0f, 10.0f, 0.0f};
     const PassageDimensions ratio03{kRectangular, 5.0f, 6.0f, 10.0f, 10.0f};  // 30 in2 in 100 in2
     const PassageDimensions pinhole{kCircular, 0.5f, 0.0f, 10.0f, 0.0f};      // a1/a2 = 0.0025
+    const PassageDimensions sixInTwelve{kCircular, 6.0f, 0.0f, 12.0f, 0.0f};  // a1/a2 = 0.25
     const std::vector<Case> cases = {
         {"entrance, equal areas", OrificePlace::Entrance, equal, "    78.539749", "     1.000000", "     0.400000",
          "     0.400000", "    29.621244", "    29.621244", "    24.684370"},
@@ -44,26 +48,32 @@ TEST(Orifice, CoefficientsByPlaceAndAreaRatio) {
          "    56.752613",
          "  9142.358398",
          "  7618.631348"},
-        {"entrance, a table point", OrificePlace::Entrance, ratio03, "    30.000000", "     0.300000", "    23.000000",
-         "   255.555542", "  1496.733765", " 18924.683594", " 15770.568359"},
-        {"run, a table point", OrificePlace::Run, ratio03, "    30.000000", "     0.300000", "    17.500000",
-         "   194.444443", "  1138.819214", " 14399.215820", " 11999.346680"},
+        {"entrance, a table point: Co2 = 23", OrificePlace::Entrance, ratio03, "    30.000000", "     0.300000",
+         "     2.070000", "    23.000000", "   134.706055", "  1703.221558", "  1419.351196"},
+        {"run, a table point: Co2 = 17.5", OrificePlace::Run, ratio03, "    30.000000", "     0.300000",
+         "     1.575000", "    17.500000", "   102.493729", "  1295.929443", "  1079.941162"},
         {"entrance, between table points",
          OrificePlace::Entrance,
          {kCircular, 3.0f, 0.0f, 10.0f, 0.0f},
          "     7.068578",
          "     0.090000",
+         "     1.182600",
          "   146.000000",
-         " 18024.691406",
-         "  8285.881836",
-         "999999.000000",
-         "999999.000000"},
-        // Below 0.01 the ratio is raised to it; the millions Co2 would come
-        // to are held at 999999.
-        {"entrance, a1/a2 = 0.0025", OrificePlace::Entrance, pinhole, "     0.196349", "     0.010000", "   250.000000",
-         "999999.000000", "  8903.897461", "999999.000000", "999999.000000"},
-        {"run, a1/a2 = 0.0025", OrificePlace::Run, pinhole, "     0.196349", "     0.010000", "   250.000000",
-         "999999.000000", "  8903.897461", "999999.000000", "999999.000000"},
+         "    67.115646",
+         " 10811.753906",
+         "  9009.794922"},
+        // Published data for a thin orifice of half the duct's diameter give
+        // about 1.9 on the orifice's velocity and 29.5 on the duct's (it
+        // once showed 27.0 and 432).
+        {"run, 6 in in a 12 in duct", OrificePlace::Run, sixInTwelve, "    28.274311", "     0.250000",
+         "     1.687500", "    27.000002", "   112.140236", "  2074.800049", "  2074.800293"},
+        {"exit, 6 in in a 12 in duct", OrificePlace::Exit, sixInTwelve, "    28.274311", "     0.250000",
+         "     1.000000", "    16.000000", "    66.453468", "  1229.511108", "  1229.511108"},
+        // Below 0.01 the ratio is raised to it.
+        {"entrance, a1/a2 = 0.0025", OrificePlace::Entrance, pinhole, "     0.196349", "     0.010000",
+         "     0.025000", "   250.000000", "     0.890390", " 18513.277344", " 15427.730469"},
+        {"run, a1/a2 = 0.0025", OrificePlace::Run, pinhole, "     0.196349", "     0.010000", "     0.025000",
+         "   250.000000", "     0.890390", " 18513.277344", " 15427.730469"},
         {"exit, a1/a2 = 0.0025", OrificePlace::Exit, pinhole, "     0.196349", "     0.010000", "     1.000000",
          " 10000.000000", "    35.615589", "740531.125000", "617109.250000"},
         {"rectangular duct, circular orifice (w1 = 0.000001)",
@@ -71,21 +81,21 @@ TEST(Orifice, CoefficientsByPlaceAndAreaRatio) {
          {kRectangular, 4.0f, 0.000001f, 10.0f, 10.0f},
          "    12.566360",
          "     0.125664",
+         "     1.657304",
          "   104.950157",
-         "  6646.057129",
-         "  6369.013184",
-         "492161.218750",
-         "410134.312500"},
+         "   100.575264",
+         "  7771.885742",
+         "  6476.571289"},
         {"a circular choice does not read the widths",
          OrificePlace::Entrance,
          {kCircular, 4.0f, 5.0f, 10.0f, 10.0f},
          "    12.566360",
          "     0.160000",
+         "     1.934336",
          "    75.559990",
-         "  2951.561768",
-         "  4585.439453",
-         "218572.328125",
-         "182143.593750"},
+         "   117.387260",
+         "  5595.452148",
+         "  4662.876953"},
     };
     for (const Case& c : cases) {
         const OrificeResult r = orifice({.place = c.place, .passages = c.passages, .e = 0.00015f});
@@ -97,6 +107,23 @@ TEST(Orifice, CoefficientsByPlaceAndAreaRatio) {
         EXPECT_EQ(f13_6(r.length1.LD), c.LD1) << c.name;
         EXPECT_EQ(f13_6(r.length2.LD), c.LD2) << c.name;
         EXPECT_EQ(f13_6(r.length2.EqvL), c.EqvL2) << c.name;
+    }
+}
+
+// At the chart's points from a1/a2 = 0.2 up, the run's coefficient on the
+// duct's velocity lies within the scatter of published data (-26 % to +7 %)
+// around the thin-orifice formula (1 + 0.707 √(1 - f) - f)² / f²; on the
+// orifice's velocity it would be 2.4 to 25 times that formula.
+TEST(Orifice, RunFollowsTheThinOrificeFormulaOnTheDuctVelocity) {
+    for (const float f : {0.2f, 0.3f, 0.4f, 0.6f, 0.8f, 0.9f}) {
+        const float d1 = 10.0f * sqrtf(f);
+        const OrificeResult r =
+            orifice({.place = OrificePlace::Run, .passages = {kCircular, d1, 0.0f, 10.0f, 0.0f}, .e = 0.00015f});
+        const float open = 1.0f + 0.707f * sqrtf(1.0f - f) - f;
+        const float thin = open * open / (f * f);
+        EXPECT_GT(r.Co2 / thin, 0.74f) << f;
+        EXPECT_LT(r.Co2 / thin, 1.07f) << f;
+        EXPECT_FLOAT_EQ(r.Co1, r.Co2 * r.passages.ratios.ratioSquared) << f;
     }
 }
 

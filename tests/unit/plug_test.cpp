@@ -39,8 +39,8 @@ TEST(PlugValve, Coefficients) {
          "     1.500000", "     0.250000", "   354.563446", " 63051.289062", true},
         {"an opening larger than the pipe: Kt2 = Kt1", PlugPosition::ThreeWayThrough, 2.0f, 4.0f, "     2.256759",
          "     1.128380", "     0.168702", "    30.000000", false},
-        {"a pinhole opening is limited", PlugPosition::StraightWay, 2.0f, 0.0032192f, "     0.064022", "     0.032011",
-         "999999.000000", "999999.000000", true},
+        {"a pinhole opening: too large for the field", PlugPosition::StraightWay, 2.0f, 0.0032192f, "     0.064022",
+         "     0.032011", "*************", "999999.000000", true},
     };
     for (const Case& c : cases) {
         const PlugValveResult r = plugValve({.position = c.position, .d2 = c.d2, .a1 = c.a1, .e = kSmooth});

@@ -66,15 +66,17 @@ TEST(WireScreen, OpenAreaInPercent) {
 }
 
 // A "smaller" passage a thousand times the larger's diameter: BETA reports it,
-// and the coefficient it leads to is held to its field.
-TEST(WireScreen, CoefficientOfAnInvertedPassagePairIsHeldToItsField) {
+// and the coefficient it leads to is too large for its field, which shows
+// asterisks rather than a value held without a word.
+TEST(WireScreen, CoefficientOfAnInvertedPassagePairIsTooLargeForItsField) {
     const WireScreenResult r = wireScreen({.passages = {kCircular, 1000.0f, 0.0f, 1.0f, 0.0f},
                                            .passage = ScreenPassage::Large,
                                            .n = 0.5f,
                                            .e = 0.00015f});
     ASSERT_EQ(r.reports.end() - r.reports.begin(), 1);
     EXPECT_EQ(r.reports.begin()->kind, Report::Kind::RatioAboveOne);
-    EXPECT_EQ(f13_6(r.Co1), "999999.000000");
+    EXPECT_EQ(f13_6(r.Co1), "*************");
+    EXPECT_GT(r.Co1, 999999.0f);
     EXPECT_EQ(f13_6(r.Co2), "     1.314415");
 }
 

@@ -45,6 +45,14 @@ TEST(Transition, ChoosesTheFormulaByKindAndAngle) {
          "    30.000000"},
         {"equal-area, any angle", T::EqualArea, 10, kCircular, 0, 0, 200, "     0.150000", "     0.150000",
          "   200.000000"},
+        // A vanishing a1 (a1/a2 at or below 0.001 once gave 0 and 0): Co1
+        // keeps the formula's value, Co2 grows past its field.
+        {"just above a1/a2 = 0.001", T::Contraction, 0.3163f, kCircular, 10, kCircular, 180, "     0.499500",
+         "499043.562500", "   180.000000"},
+        {"just below a1/a2 = 0.001", T::Contraction, 0.3162f, kCircular, 10, kCircular, 180, "     0.499500",
+         "499675.562500", "   180.000000"},
+        {"vanishing expansion", T::Expansion, 0.01f, kCircular, 10, kCircular, 180, "     0.999998", "*************",
+         "   180.000000"},
     };
     for (const Case& c : cases) {
         const TransitionResult r = transition(

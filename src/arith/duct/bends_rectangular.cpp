@@ -28,8 +28,10 @@ constexpr float kRadiusChart[13][8] = {
 };
 
 // log10(Theta) of the mitre chart's columns: 10, 20, 30, 45, 60, 75, 90
-// degrees.
+// degrees. A smaller angle is held at the first: the chart gives no value
+// below it, and no smaller mitre loses more than one of 10 degrees.
 constexpr float kAngleGrid[7] = {1.0f, 1.3011f, 1.4772f, 1.6533f, 1.7782f, 1.8751f, 1.9543f};
+constexpr float kSmallestMitreAngle = 10.0f;
 
 // Mitre bends: log10(w/d), then log10(Co') at each angle of the grid. At
 // w/d = 1.25 and 10 degrees the chart as published reads -1.6536, out of line
@@ -96,7 +98,7 @@ float angleFactor(Reports& reports, float theta, const LookupSite& site) {
 }
 
 RectangularBendResult rectangularBend(const RectangularBendInputs& in) {
-    const float d = in.d, w = in.w, theta = in.theta;
+    const float d = in.d, w = in.w;
     RectangularBendResult r;
     r.wd = std::clamp(w / d, 0.125f, 10.0f);
     r.rd = std::min(in.r / d, 3.0f);
@@ -106,13 +108,15 @@ RectangularBendResult rectangularBend(const RectangularBendInputs& in) {
         const TwoWayChart chart{chartOf(kRadiusChart), kRadiusGrid};
         r.row = chartRow(r.rowReports, chart, heldToRows(chart.rows, log10f(r.wd)), kRadiusRowSite);
         r.CoBase = powf(10.0f, rowValue(r.reports, r.row, log10f(r.rd), kRadiusSite));
-        r.KTh = angleFactor(r.reports, theta, kAngleFactorSite);
+        r.theta = in.theta;
+        r.KTh = angleFactor(r.reports, r.theta, kAngleFactorSite);
     } else {
         r.rd = 0.5f;
         r.r = 0.5f * d;
+        r.theta = std::max(in.theta, kSmallestMitreAngle);
         const TwoWayChart chart{chartOf(kMitreChart), kAngleGrid};
         r.row = chartRow(r.rowReports, chart, heldToRows(chart.rows, log10f(r.wd)), kMitreRowSite);
-        r.CoBase = powf(10.0f, rowValue(r.reports, r.row, log10f(theta), kMitreSite));
+        r.CoBase = powf(10.0f, rowValue(r.reports, r.row, log10f(r.theta), kMitreSite));
     }
     r.KRe = reynoldsFactor(r.reports, r.rd, in.Re);
     r.Co = r.CoBase * r.KTh * r.KRe;

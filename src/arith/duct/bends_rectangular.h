@@ -3,7 +3,8 @@
 // - A radius bend (r/d of 0.5 or more, 0 to 180 degrees): Co = Co' × KTh ×
 //   KRe, Co' read against w/d and r/d, KTh an angle factor.
 // - A mitre bend (r/d below 0.5, 0 to 90 degrees): Co = Co' × KRe, Co' read
-//   against w/d and the angle; the bend is worked out with r = d/2.
+//   against w/d and the angle; the bend is worked out with r = d/2, and an
+//   angle below the chart's first, 10 degrees, is worked out at 10.
 // Co' comes of a two-stage reading whose row at w/d is shown to the user. Co
 // is referred to the duct's cross-section, the friction quantities to its
 // hydraulic diameter.
@@ -29,6 +30,7 @@ struct RectangularBendResult {
     float wd = 0;      // w/d, held to 0.125 ... 10
     float rd = 0;      // r/d as worked out: held to 3.0, and 0.5 for a mitre
     float r = 0;       // in, the radius worked out: d/2 for a mitre
+    float theta = 0;   // deg, the angle worked out: at least 10 for a mitre
     ChartRow row;      // Co' (logarithms) at the r/d grid or the angle grid
     float CoBase = 0;  // Co'
     float KTh = 1;     // angle factor, radius bends

@@ -5,7 +5,11 @@
 namespace vantrosk {
 namespace {
 
-// a1/a2, then Co1 of an orifice at the duct entrance, in the run, at the exit.
+// a1/a2, then Co of an orifice at the duct entrance, in the run, at the exit.
+// The entrance and run values are referred to the duct (a2): on the duct's
+// velocity they follow the thin-orifice formula, (1 + 0.707 √(1 - f) - f)² /
+// f² with f = a1/a2, within the scatter of published data. The exit values
+// are referred to the orifice (a1): its velocity pressure is lost.
 constexpr float kOrificeChart[11][4] = {
     {0.01f, 250.0f, 250.0f, 1.0f}, {0.05f, 200.0f, 192.0f, 1.0f}, {0.1f, 134.0f, 125.0f, 1.0f},
     {0.15f, 83.0f, 76.0f, 1.0f},   {0.2f, 55.0f, 46.5f, 1.0f},    {0.3f, 23.0f, 17.5f, 1.0f},
@@ -15,14 +19,15 @@ constexpr float kOrificeChart[11][4] = {
 
 struct Place {
     int32_t column;
+    bool atDuct;  // the column's values are referred to a2, not a1
     LookupSite site;
 };
 
 // Every place reports a failed lookup with the entrance's message line.
 constexpr Place kPlaces[] = {
-    {1, {"ORFENT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
-    {2, {"ORFRUN", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
-    {3, {"ORFXIT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {1, true, {"ORFENT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {2, true, {"ORFRUN", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {3, false, {"ORFXIT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
 };
 
 }  // namespace
@@ -38,11 +43,9 @@ OrificeResult orifice(const OrificeInputs& in) {
     const float ratio = r.passages.ratios.areaRatio;
     const float Co =
         lookupReported(r.reports, chartOf(kOrificeChart), ratio, place.site, place.column).y.value[place.column];
-    // At the smallest ratios the coefficient referred to the duct runs into
-    // the millions, beyond what a result field shows: it is held at 999999,
-    // as the equivalent lengths are.
-    r.Co1 = limitResult(Co);
-    r.Co2 = limitResult(Co / r.passages.ratios.ratioSquared);
+    const float beta4 = r.passages.ratios.ratioSquared;
+    r.Co1 = place.atDuct ? Co * beta4 : Co;
+    r.Co2 = place.atDuct ? Co : Co / beta4;
     referToPassages(r, in.e);
     if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL}))
         r.reports.add(overflowReport(place.site.unit));

@@ -51,8 +51,8 @@ bool overflowed(const TwoPassages& p);
 // diameter.
 struct TwoPassageResult {
     TwoPassages passages;
-    float Co1 = 0;  // referred to a1, limited to 999999
-    float Co2 = 0;  // referred to a2, limited to 999999
+    float Co1 = 0;  // referred to a1
+    float Co2 = 0;  // referred to a2
     Friction at1, at2;
     EquivalentLength length1, length2;
     Reports reports;

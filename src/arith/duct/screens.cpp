@@ -49,8 +49,8 @@ WireScreenResult wireScreen(const WireScreenInputs& in) {
     const Lookup y = openAreaLookup(r.reports, kScreenSite, in.n);
     // The chart's coefficient is referred to the passage the screen is not in.
     const float Co = powf(10.0f, (log10f(r.passageRatio) - y.value[1]) / kScreenSlope);
-    r.Co1 = limitResult(large ? Co : Co * ratios.ratioSquared);
-    r.Co2 = limitResult(large ? Co / ratios.ratioSquared : Co);
+    r.Co1 = large ? Co : Co * ratios.ratioSquared;
+    r.Co2 = large ? Co / ratios.ratioSquared : Co;
     referToPassages(r, in.e);
     if (!allFinite({r.passageRatio, r.Co1, r.Co2, r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL})) {
         r.reports.add(overflowReport("SCREEN"));

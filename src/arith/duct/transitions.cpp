@@ -1,5 +1,7 @@
 #include "arith/duct/transitions.h"
 
+#include <cmath>
+
 #include "arith/core/formulas.h"
 
 namespace vantrosk {
@@ -17,13 +19,12 @@ std::string_view unitName(Transition kind) {
     return "EQAREA";
 }
 
-// Co2 of a contraction or an expansion: formula 1 or 3 up to 45 degrees,
-// 2 or 4 above.
-float changeCoefficient(Transition kind, float beta4, float beta2, float theta) {
-    if (kind == Transition::Contraction) {
-        return theta <= 45.0f ? FORM1(0.0f, beta4, beta2, theta) : FORM2(0.0f, beta4, beta2, theta);
-    }
-    return theta <= 45.0f ? FORM3(0.0f, beta4, beta2, theta) : FORM4(0.0f, beta4, beta2, theta);
+// Co1 and Co2 of a contraction or an expansion: formula 1 or 3 up to 45
+// degrees, 2 or 4 above.
+ChangeCoefficient changeCoefficient(Transition kind, float beta4, float beta2, float theta) {
+    const bool contraction = kind == Transition::Contraction;
+    const auto formula = theta <= 45.0f ? (contraction ? FORM1 : FORM3) : (contraction ? FORM2 : FORM4);
+    return formula(0.0f, beta4, beta2, theta);
 }
 
 }  // namespace
@@ -41,16 +42,19 @@ TransitionResult transition(const TransitionInputs& in) {
     if (in.kind == Transition::EqualArea) {
         r.Co1 = r.Co2 = kEqualAreaCoefficient;
     } else {
-        r.Co2 = limitResult(changeCoefficient(in.kind, beta4, beta2, r.theta));
-        r.Co1 = limitResult(r.Co2 * beta4);
+        const ChangeCoefficient Co = changeCoefficient(in.kind, beta4, beta2, r.theta);
+        r.Co1 = Co.K1;
+        r.Co2 = Co.K2;
     }
 
     r.at1 = friction(r.reports, in.e, r.section1.Hyd);
     r.length1 = equivalentLength(r.Co1, r.section1.Hyd, r.at1.fT);
     r.at2 = friction(r.reports, in.e, r.section2.Hyd);
     r.length2 = equivalentLength(r.Co2, r.section2.Hyd, r.at2.fT);
-    if (!allFinite({r.section1.a, r.section1.Hyd, r.section2.a, r.section2.Hyd, r.ratios.areaRatio, r.Co1, r.Co2,
-                    r.at1.eD, r.at2.eD, r.length1.LD, r.length1.EqvL, r.length2.LD, r.length2.EqvL})) {
+    // Co2 alone may be infinite: the loss of a vanishing a1 referred to a2.
+    if (!allFinite({r.section1.a, r.section1.Hyd, r.section2.a, r.section2.Hyd, r.ratios.areaRatio, r.Co1, r.at1.eD,
+                    r.at2.eD, r.length1.LD, r.length1.EqvL, r.length2.LD, r.length2.EqvL}) ||
+        std::isnan(r.Co2)) {
         r.reports.add(overflowReport(unitName(in.kind)));
     }
     return r;

@@ -29,7 +29,7 @@ struct TransitionResult {
     DuctSection section1, section2;  // an equal-area transformation has the one section twice
     AreaRatios ratios;
     float theta = 0;         // deg, as worked: a contraction above 45 degrees is held to 180
-    float Co1 = 0, Co2 = 0;  // referred to a1 and to a2, each limited to 999999
+    float Co1 = 0, Co2 = 0;  // referred to a1 and to a2; Co2 is infinite for a vanished a1
     Friction at1, at2;
     EquivalentLength length1, length2;
     Reports reports;

@@ -1,5 +1,7 @@
 #include "arith/piping/contraction.h"
 
+#include <cmath>
+
 #include "arith/core/formulas.h"
 
 namespace vantrosk {
@@ -12,13 +14,10 @@ DiameterChangeResult diameterChange(const DiameterChangeInputs& in) {
     r.ratios = BETA(r.reports, r.a2, r.a1);
     const float beta4 = r.ratios.ratioSquared, beta2 = r.ratios.areaRatio;
     const bool contraction = in.kind == DiameterChange::Contraction;
-    if (theta <= 45.0f) {
-        r.Kt2 = contraction ? FORM1(0.0f, beta4, beta2, theta) : FORM3(0.0f, beta4, beta2, theta);
-    } else {
-        r.Kt2 = contraction ? FORM2(0.0f, beta4, beta2, theta) : FORM4(0.0f, beta4, beta2, theta);
-    }
-    r.Kt2 = limitResult(r.Kt2);
-    r.Kt1 = limitResult(r.Kt2 * beta4);
+    const auto formula = theta <= 45.0f ? (contraction ? FORM1 : FORM3) : (contraction ? FORM2 : FORM4);
+    const ChangeCoefficient K = formula(0.0f, beta4, beta2, theta);
+    r.Kt1 = K.K1;
+    r.Kt2 = K.K2;
 
     r.at1 = friction(r.reports, e, d1);
     r.length1 = equivalentLength(r.Kt1, d1, r.at1.fT);
@@ -26,9 +25,10 @@ DiameterChangeResult diameterChange(const DiameterChangeInputs& in) {
     r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
 
     // Areas of huge diameters overflow, and their ratios are then no number.
-    if (!allFinite({r.a1, r.a2, r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.Kt1, r.Kt2,
-                    r.at1.eD, r.at1.fT, r.at2.eD, r.at2.fT, r.length1.LD, r.length1.EqvL, r.length2.LD,
-                    r.length2.EqvL})) {
+    // Kt2 alone may be infinite: the loss of a vanishing d1 referred to d2.
+    if (!allFinite({r.a1, r.a2, r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.Kt1, r.at1.eD,
+                    r.at1.fT, r.at2.eD, r.at2.fT, r.length1.LD, r.length1.EqvL, r.length2.LD, r.length2.EqvL}) ||
+        std::isnan(r.Kt2)) {
         r.reports.add(overflowReport(contraction ? "CNTRCT" : "EXPANS"));
     }
     return r;

@@ -23,15 +23,13 @@ SeatedValveResult gateBallValve(const GateBallInputs& valve) {
 
     r.Kt1 = in.LD * r.at1.fT;
     r.Kt2 = r.Kt1;
-    r.Kt1 = limitResult(r.Kt1);
     if (beta == 1.0f && theta == 0.0f) {
         r.Kt2 = r.Kt1 / beta4;
     } else if (beta < 1.0f && theta <= 45.0f) {
-        r.Kt2 = FORM5(r.Kt1, beta4, beta2, theta);
+        r.Kt2 = FORM5(r.Kt1, beta4, beta2, theta).K2;
     } else if (beta < 1.0f) {
-        r.Kt2 = FORM6(r.Kt1, beta4, beta2, theta);
+        r.Kt2 = FORM6(r.Kt1, beta4, beta2, theta).K2;
     }
-    r.Kt2 = limitResult(r.Kt2);
     referToValveAndPipe(r, in);
     reportOverflow(r, valve.kind == GateBall::Gate ? "GATVLV" : "BALVLV");
     return r;

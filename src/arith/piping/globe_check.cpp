@@ -25,13 +25,12 @@ GlobeCheckResult globeCheck(const GlobeCheckInputs& inputs) {
     seatedValveFriction(r, in);
     r.ratios = BETA(r.reports, r.a2, r.a1);
     const float beta4 = r.ratios.ratioSquared;
-    r.Kt1 = limitResult(in.LD * r.at1.fT);
+    r.Kt1 = in.LD * r.at1.fT;
     if (r.ratios.diameterRatio >= 1.0f) {
         r.Kt2 = r.Kt1 / beta4;
     } else {
-        r.Kt2 = FORM7(r.Kt1, beta4, r.ratios.areaRatio, 0.0f);
+        r.Kt2 = FORM7(r.Kt1, beta4, r.ratios.areaRatio, 0.0f).K2;
     }
-    r.Kt2 = limitResult(r.Kt2);
     referToValveAndPipe(r, in);
 
     if (inputs.kind == GlobeCheckValve::Globe && r.Kt2 != 0.0f && r.Kt3 != 0.0f) {

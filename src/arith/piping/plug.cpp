@@ -41,16 +41,17 @@ PlugValveResult plugValve(const PlugValveInputs& in) {
     r.ratios = BETA(r.reports, r.a2, a1);
     r.reducedOpening = r.ratios.diameterRatio < 1.0f;
     if (r.computed) {
-        r.Kt1 = limitResult(valveLength * r.at1.fT);
+        r.Kt1 = valveLength * r.at1.fT;
         const float beta4 = r.ratios.ratioSquared, beta2 = r.ratios.areaRatio;
-        r.Kt2 = r.reducedOpening ? FORM6(r.Kt1, beta4, beta2, 0.0f) : r.Kt1;
-        r.Kt2 = limitResult(r.Kt2);
+        r.Kt2 = r.reducedOpening ? FORM6(r.Kt1, beta4, beta2, 0.0f).K2 : r.Kt1;
         r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
     }
     // A huge opening or pipe overflows its diameter or area, and the ratios
-    // of the two are then no number.
+    // of the two are then no number. Kt2 alone may be infinite: the loss of
+    // a vanishing opening referred to the pipe.
     if (!allFinite({r.d1, r.a2, r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.at1.eD, r.at1.fT,
-                    r.at2.eD, r.at2.fT, r.Kt1, r.Kt2, r.length2.LD, r.length2.EqvL})) {
+                    r.at2.eD, r.at2.fT, r.Kt1, r.length2.LD, r.length2.EqvL}) ||
+        std::isnan(r.Kt2)) {
         r.reports.add(overflowReport("PLGVLV"));
     }
     return r;

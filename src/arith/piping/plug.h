@@ -35,8 +35,8 @@ struct PlugValveResult {
     // An undefined position has no L/D: nothing below is computed for it.
     bool computed = false;
     Friction at1, at2;
-    float Kt1 = 0;  // the valve at its opening, limited to 999999
-    float Kt2 = 0;  // referred to d2, limited to 999999
+    float Kt1 = 0;  // the valve at its opening
+    float Kt2 = 0;  // referred to d2; infinite for a vanished opening
     EquivalentLength length2;
     Reports reports;
 };

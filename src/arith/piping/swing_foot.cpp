@@ -9,8 +9,8 @@ SeatedValveResult swingFoot(const SwingFootInputs& inputs) {
     r.a2 = limitResult(r.a2);
     r.a3 = limitResult(r.a3);
     r.ratios = BETA(r.reports, r.a2, r.a1);
-    r.Kt1 = limitResult(in.LD * r.at1.fT);
-    r.Kt2 = limitResult(r.Kt1 / r.ratios.ratioSquared);
+    r.Kt1 = in.LD * r.at1.fT;
+    r.Kt2 = r.Kt1 / r.ratios.ratioSquared;
     referToValveAndPipe(r, in);
     reportOverflow(r, inputs.kind == SwingFootValve::SwingCheck ? "SWGCHK" : "FTSVLV");
     return r;

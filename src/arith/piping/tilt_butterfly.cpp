@@ -26,7 +26,7 @@ ValveResult tiltButterfly(const TiltButterflyInputs& in) {
         const float C = kConstants[static_cast<int32_t>(kind) - 1];
         const float exponent = C - 0.3775f * log10f(d);
         r.length.LD = powf(10.0f, exponent);
-        r.Kt = limitResult(r.length.LD * r.at.fT);
+        r.Kt = r.length.LD * r.at.fT;
         r.length.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
         r.Kt2 = referredCoefficient(r.Kt, d, d2);
         r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);

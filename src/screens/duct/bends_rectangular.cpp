@@ -57,7 +57,7 @@ void RCTBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
             con.rec(' ').put("  w= ").F(dims.w, 13, 6).put("   d= ").F(dims.d, 13, 6).put("   w/d= ").F(r.wd, 13, 6);
             con.rec(' ').X(18).put(" Hyd= ").F(r.Hyd, 13, 6);
             con.rec(' ').put("  a= ").F(r.a, 13, 6).put("   r= ").F(dims.r, 13, 6).put("   r/d= ").F(r.rd, 13, 6);
-            con.rec(' ').put("  e= ").F(dims.e, 13, 6).put(" ft").X(16).put(" Theta= ").F(dims.Theta, 13, 6);
+            con.rec(' ').put("  e= ").F(dims.e, 13, 6).put(" ft").X(16).put(" Theta= ").F(r.theta, 13, 6);
             con.put(" degrees");
             con.rec(' ').X(37).put("    Re= ").E(dims.Re, 13, 6);
             referredToArea(con, r.f, r.CoBase, r.Co, r.length);
