@@ -8,7 +8,7 @@
 // Each round computes every fitting of the mix once for each of its inputs;
 // the default of 2000 rounds takes about a second. It prints the time per
 // call of each fitting and the mean over the whole mix.
-#include <vantrosk_arith.h>
+#include <vantrosk/vantrosk.h>
 
 #include <chrono>
 #include <cstdio>
@@ -46,7 +46,7 @@ std::vector<Inputs> variedInputs(size_t count) {
         in.theta = angle(random);
         in.e = roughness(random);
         in.LD = ld(random);
-        in.a1 = circleArea(in.d2) * 0.7f;
+        in.a1 = 3.14159f * in.d2 * in.d2 * 0.25f * 0.7f;  // 70 % of the pipe
         in.x = exponent(random);
         in.T = temperature(random);
         in.Re = reynolds(random);

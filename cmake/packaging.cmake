@@ -8,47 +8,44 @@ include(CMakePackageConfigHelpers)
 set(VANTROSK_INCLUDE_DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/vantrosk")
 set(VANTROSK_CMAKE_DESTINATION "${CMAKE_INSTALL_LIBDIR}/cmake/vantrosk")
 
-# One header that brings every header of the arithmetic, regenerated when one
-# is added.
-file(GLOB_RECURSE VANTROSK_ARITH_HEADERS CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/src"
-     "${CMAKE_CURRENT_SOURCE_DIR}/src/arith/*.h")
-list(SORT VANTROSK_ARITH_HEADERS)
-set(umbrella "// The whole arithmetic of VANTROSK: every fitting's and calculator's pure\n")
-string(APPEND umbrella "// function, with the tables, formulas and relations they use.\n#pragma once\n\n")
-foreach(header IN LISTS VANTROSK_ARITH_HEADERS)
-  string(APPEND umbrella "#include \"${header}\"\n")
-endforeach()
-set(VANTROSK_UMBRELLA_DIR "${CMAKE_CURRENT_BINARY_DIR}/generated")
-file(CONFIGURE OUTPUT "${VANTROSK_UMBRELLA_DIR}/vantrosk_arith.h" CONTENT "${umbrella}" @ONLY)
-
-target_include_directories(vantrosk_arith PUBLIC
-  "$<BUILD_INTERFACE:${VANTROSK_UMBRELLA_DIR}>" "$<INSTALL_INTERFACE:${VANTROSK_INCLUDE_DESTINATION}>")
-# A program that includes the headers computes their inline arithmetic the
-# same way the library does: C++20, nothing fused or reordered.
+# The installed surface: every header of the arithmetic but its internals
+# (vantrosk/detail/), under include/vantrosk/, with vantrosk/vantrosk.h
+# bringing all of it. The library is position-independent, so that it links
+# into a shared module too; its floating-point flags are its own, as no
+# public header holds arithmetic.
+file(GLOB_RECURSE VANTROSK_PUBLIC_HEADERS CONFIGURE_DEPENDS RELATIVE "${arith_root}" "${arith_root}/vantrosk/*.h")
+list(FILTER VANTROSK_PUBLIC_HEADERS EXCLUDE REGEX "^vantrosk/detail/")
+list(SORT VANTROSK_PUBLIC_HEADERS)
+target_include_directories(vantrosk_arith PUBLIC "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
 target_compile_features(vantrosk_arith PUBLIC cxx_std_20)
-target_compile_options(vantrosk_arith INTERFACE "$<INSTALL_INTERFACE:-ffp-contract=off;-fno-fast-math>")
+set_target_properties(vantrosk_arith PROPERTIES POSITION_INDEPENDENT_CODE ON EXPORT_NAME arith)
 
-# Each header compiles on its own: one translation unit per header, built by
-# the test arith_headers_compile_alone.
+# Each public header compiles on its own, with none of the internals on the
+# include path: one translation unit per header, built by the test
+# arith_headers_compile_alone.
+set(VANTROSK_PUBLIC_ROOT "${CMAKE_CURRENT_BINARY_DIR}/public-headers")
+file(REMOVE_RECURSE "${VANTROSK_PUBLIC_ROOT}")
 set(header_units "")
-foreach(header IN LISTS VANTROSK_ARITH_HEADERS ITEMS vantrosk_arith.h)
+foreach(header IN LISTS VANTROSK_PUBLIC_HEADERS)
+  get_filename_component(folder "${VANTROSK_PUBLIC_ROOT}/${header}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  file(CREATE_LINK "${arith_root}/${header}" "${VANTROSK_PUBLIC_ROOT}/${header}" SYMBOLIC)
   string(MAKE_C_IDENTIFIER "${header}" unit)
   set(source "${CMAKE_CURRENT_BINARY_DIR}/header_check/${unit}.cpp")
-  file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n" @ONLY)
+  file(CONFIGURE OUTPUT "${source}" CONTENT "#include <${header}>\n" @ONLY)
   list(APPEND header_units "${source}")
 endforeach()
 add_library(vantrosk_arith_headers OBJECT EXCLUDE_FROM_ALL ${header_units})
-target_link_libraries(vantrosk_arith_headers PRIVATE vantrosk_arith)
+target_include_directories(vantrosk_arith_headers PRIVATE "${VANTROSK_PUBLIC_ROOT}")
+target_compile_features(vantrosk_arith_headers PRIVATE cxx_std_20)
 
 install(TARGETS vantrosk RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
 install(FILES man/vantrosk.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT program)
 
 install(TARGETS vantrosk_arith EXPORT vantroskTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development)
-install(DIRECTORY src/arith/ DESTINATION "${VANTROSK_INCLUDE_DESTINATION}/arith" COMPONENT development
-        FILES_MATCHING PATTERN "*.h")
-install(FILES "${VANTROSK_UMBRELLA_DIR}/vantrosk_arith.h" DESTINATION "${VANTROSK_INCLUDE_DESTINATION}"
-        COMPONENT development)
+install(DIRECTORY src/arith/ DESTINATION "${VANTROSK_INCLUDE_DESTINATION}" COMPONENT development
+        FILES_MATCHING PATTERN "*.h" PATTERN detail EXCLUDE)
 install(EXPORT vantroskTargets NAMESPACE vantrosk:: DESTINATION "${VANTROSK_CMAKE_DESTINATION}"
         COMPONENT development)
 configure_package_config_file(cmake/vantroskConfig.cmake.in "${CMAKE_CURRENT_BINARY_DIR}/vantroskConfig.cmake"
@@ -81,7 +78,7 @@ set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME vantrosk-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
-    "The arithmetic of every fitting as a C++ library: the static library\nvantrosk_arith, its headers and a CMake package, found with\nfind_package(vantrosk) and used with #include <vantrosk_arith.h>.")
+    "The arithmetic of every fitting as a C++ library: the static library\nvantrosk_arith, its headers and a CMake package, found with\nfind_package(vantrosk), linked as vantrosk::arith and used with\n#include <vantrosk/vantrosk.h>.")
 include(CPack)
 
 if(VANTROSK_TESTS)

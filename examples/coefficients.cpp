@@ -1,7 +1,7 @@
 // A few fittings of both families, piping and ductwork, computed through the
 // VANTROSK arithmetic library with no dialogue: each fitting is one pure
 // function from its inputs to its result.
-#include <vantrosk_arith.h>
+#include <vantrosk/vantrosk.h>
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 //   DCTENT DCTXIT          entrances_exits (with duct_section)
 //   ORFENT ORFRUN ORFXIT   orifices        (with passages, duct_section)
 //   BARDCT CYLDCT STRDCT   obstructions
-//   SCREEN PRFPLT          screens         (with passages, duct_section)
+//   SCREEN PRFPLT          wire_screens    (with passages, duct_section)
 //   TEES90 WYES45          tees_wyes       (shared with piping)
 #include "program/duct_menu.h"
 
@@ -19,7 +19,7 @@
 #include "screens/duct/entrances_exits.h"
 #include "screens/duct/obstructions.h"
 #include "screens/duct/orifices.h"
-#include "screens/duct/screens.h"
+#include "screens/duct/wire_screens.h"
 #include "screens/duct/tees_wyes.h"
 #include "screens/duct/transitions.h"
 

@@ -3,11 +3,12 @@
 // build here.
 #include <gtest/gtest.h>
 
-#include "arith/calc/cnvrsn.h"
-#include "arith/core/ffturb.h"
-#include "arith/piping/contraction.h"
-#include "arith/piping/gate_ball.h"
-#include "arith/piping/tilt_butterfly.h"
+#include "vantrosk/calc/cnvrsn.h"
+#include "vantrosk/core/ffturb.h"
+#include "vantrosk/piping/contraction.h"
+#include "vantrosk/piping/gate_ball.h"
+#include "vantrosk/piping/tilt_butterfly.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 namespace {
@@ -37,11 +38,11 @@ TEST(ArithmeticLibrary, ComputesFittingsWithoutTheConsole) {
 
 TEST(ArithmeticLibrary, ReportsAnOverflowInsteadOfAPlausibleNumber) {
     Reports reports;
-    EXPECT_FALSE(reports.overflowed());
-    reports.add(overflowReport("CNTRCT"));
-    EXPECT_TRUE(reports.overflowed());
-    EXPECT_FALSE(allFinite({1.0f, 2.0e19f * 2.0e19f}));
-    EXPECT_TRUE(allFinite({1.0f, 3.0e38f}));
+    EXPECT_FALSE(reports.has(Report::Kind::Overflow));
+    reports.add(detail::overflowReport("CNTRCT"));
+    EXPECT_TRUE(reports.has(Report::Kind::Overflow));
+    EXPECT_FALSE(detail::allFinite({1.0f, 2.0e19f * 2.0e19f}));
+    EXPECT_TRUE(detail::allFinite({1.0f, 3.0e38f}));
 }
 
 }  // namespace

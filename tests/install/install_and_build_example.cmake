@@ -20,8 +20,8 @@ set(prefix "${WORK_DIR}/prefix")
 file(REMOVE_RECURSE "${WORK_DIR}")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 
-foreach(file bin/vantrosk share/man/man1/vantrosk.1 include/vantrosk/vantrosk_arith.h
-             include/vantrosk/arith/core/lgrng.h)
+foreach(file bin/vantrosk share/man/man1/vantrosk.1 include/vantrosk/vantrosk.h
+             include/vantrosk/piping/contraction.h)
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -33,8 +33,8 @@ if(NOT libraries OR NOT configs)
 endif()
 file(GLOB_RECURSE headers RELATIVE "${prefix}/include/vantrosk" "${prefix}/include/vantrosk/*")
 foreach(header IN LISTS headers)
-  if(NOT header MATCHES "^(arith/.*\\.h|vantrosk_arith\\.h)$")
-    message(FATAL_ERROR "installed beside the arithmetic's headers: ${header}")
+  if(NOT header MATCHES "\\.h$" OR header MATCHES "^detail/")
+    message(FATAL_ERROR "installed beside the arithmetic's public headers: ${header}")
   endif()
 endforeach()
 

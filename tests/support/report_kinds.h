@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "arith/core/reports.h"
+#include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 

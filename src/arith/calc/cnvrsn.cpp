@@ -1,8 +1,11 @@
-#include "arith/calc/cnvrsn.h"
+#include "vantrosk/calc/cnvrsn.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
 
 #include <cmath>
 
 namespace vantrosk {
+using namespace detail;
 
 Conversion convert(float d, float entry, float e) {
     Conversion r;
@@ -17,7 +20,7 @@ Conversion convert(float d, float entry, float e) {
     r.friction = friction(r.reports, e, d);
     r.length = equivalentLength(r.Kt, d, r.friction.fT);
     // Powers of a huge diameter or coefficient overflow.
-    if (!allFinite({r.Kt, r.Cv, r.friction.eD, r.friction.fT, r.length.LD, r.length.EqvL})) {
+    if (!allFinite({r.Kt, r.Cv, r.friction.eD, r.friction.fT}) || !allShowable({r.length.LD, r.length.EqvL})) {
         r.reports.add(overflowReport("CNVRSN"));
     }
     return r;

@@ -1,12 +1,13 @@
-#include "arith/calc/ntype8.h"
+#include "vantrosk/calc/ntype8.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "arith/calc/trial.h"
-#include "arith/core/limits.h"
+#include "vantrosk/calc/trial.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 
 namespace {
 

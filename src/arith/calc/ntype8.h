@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "arith/core/reports.h"
+#include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 

@@ -1,11 +1,12 @@
-#include "arith/calc/proprt.h"
+#include "vantrosk/calc/proprt.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "arith/core/lgrng.h"
+#include "vantrosk/detail/lgrng.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // T (F); then for air (0 psig), saturated water and SAE 80/90 gear oil in
@@ -49,11 +50,11 @@ Properties siOf(const Properties& p) {
 FluidProperties fluidProperties(float T) {
     FluidProperties r;
     Lookup whole, liquids;
-    r.subsw = LGRNG(chartOf(kPropertyChart), T, whole);
+    r.subsw = static_cast<int32_t>(LGRNG(chartOf(kPropertyChart), T, whole));
     const bool liquidData = T <= kLiquidLimit;
     if (liquidData) {
         const Subsw subsw = LGRNG(chartOf(kPropertyChart, kLiquidRows), T, liquids);
-        if (r.subsw == Subsw::Ok) r.subsw = subsw;
+        if (r.subsw == 1) r.subsw = static_cast<int32_t>(subsw);
     }
     for (int32_t f = kAir; f < kFluids; ++f) {
         Fluid& fluid = r.fluids[f];

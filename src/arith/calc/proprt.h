@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "arith/core/lgrng.h"
+#include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 
@@ -29,7 +29,7 @@ enum FluidIndex : int32_t { kAir = 0, kWater = 1, kGearOil = 2, kFluids = 3 };
 
 struct FluidProperties {
     float Tc = 0;             // the temperature in degrees C
-    Subsw subsw = Subsw::Ok;  // status of the chart lookups
+    int32_t subsw = 1;  // status of the chart lookups: 1 when found
     Fluid fluids[kFluids];
 };
 

@@ -1,11 +1,12 @@
-#include "arith/calc/vpress.h"
+#include "vantrosk/calc/vpress.h"
 
 #include <cmath>
 
-#include "arith/calc/trial.h"
-#include "arith/core/limits.h"
+#include "vantrosk/calc/trial.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // Pv = Rho v**2 / (2g x 144) in psi, with g = 32.2 ft/s2: the velocity

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "arith/core/reports.h"
+#include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 

@@ -1,10 +1,11 @@
-#include "arith/calc/zpress.h"
+#include "vantrosk/calc/zpress.h"
 
 #include <cmath>
 
-#include "arith/core/limits.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 
 ElevationPressure elevationPressure(float rho, float entry) {
     ElevationPressure r;

@@ -1,4 +1,4 @@
-#include "arith/core/area_ratios.h"
+#include "vantrosk/core/area_ratios.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@ AreaRatios BETA(Reports& reports, float largerArea, float smallerArea) {
     r.areaRatio = smallerArea / largerArea;
     r.diameterRatio = sqrtf(r.areaRatio);
     r.ratioSquared = r.areaRatio * r.areaRatio;
-    if (r.diameterRatio > 1.0f) reports.add({.kind = Report::Kind::RatioAboveOne});
+    if (r.diameterRatio > 1.0f) reports.add({.kind = Report::Kind::RatioAboveOne, .unit = "BETA", .x = r.areaRatio});
     if (r.diameterRatio > 999999.0f) r = {999999.0f, 999999.0f, 999999.0f};
     return r;
 }

@@ -2,15 +2,10 @@
 // and enlargement formulas take.
 #pragma once
 
-#include "arith/core/reports.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
 
 namespace vantrosk {
-
-struct AreaRatios {
-    float ratioSquared = 0;   // (a1/a2)², the fourth power of the diameter ratio
-    float areaRatio = 0;      // a1/a2
-    float diameterRatio = 0;  // d1/d2
-};
 
 // A ratio above 1 is reported and not corrected; ratios beyond 999999 are
 // held there.

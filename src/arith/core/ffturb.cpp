@@ -1,10 +1,11 @@
-#include "arith/core/ffturb.h"
+#include "vantrosk/core/ffturb.h"
 
 #include <cmath>
 
-#include "arith/core/lgrng.h"
+#include "vantrosk/detail/lookup.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // log10(e/D), log10(fT)
@@ -13,7 +14,7 @@ constexpr float kFrictionChart[8][2] = {
     {-3.0f, -1.70f}, {-2.0f, -1.42f}, {-1.0f, -1.08f}, {0.0f, 0.67f},
 };
 
-constexpr LookupSite kSite{"FFTURB", "Log10 RR", " , ", "Log10 fT", 11, 5, "In FFTURB at 0011."};
+constexpr LookupSite kSite{"FFTURB", "Log10 RR", "Log10 fT", 11};
 
 }  // namespace
 
@@ -21,7 +22,7 @@ float FFTURB(Reports& reports, float relativeRoughness) {
     float rr = relativeRoughness;
     if (rr < 1.0E-07f) {
         rr = 1.0E-07f;
-        reports.add({.kind = Report::Kind::RoughnessFloor});
+        reports.add({.kind = Report::Kind::RoughnessFloor, .unit = "FFTURB", .x = relativeRoughness});
     }
     const float logRR = log10f(rr);
     return powf(10.0f, lookupReported(reports, chartOf(kFrictionChart), logRR, kSite, 1).y.value[1]);

@@ -3,7 +3,7 @@
 // log-log form.
 #pragma once
 
-#include "arith/core/reports.h"
+#include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 

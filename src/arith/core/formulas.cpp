@@ -1,4 +1,4 @@
-#include "arith/core/formulas.h"
+#include "vantrosk/core/formulas.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,13 @@
-#include "arith/duct/bends_circular.h"
+#include "vantrosk/duct/bends_circular.h"
+#include "vantrosk/detail/lookup.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // log10(r/d), log10(Co') of a 90-degree radius bend: r/d 0.5, 0.75, 1.0, 1.5,
@@ -30,9 +34,9 @@ constexpr float kReynoldsChart[6][2] = {
 constexpr float kMitreSlope = 1.8005f;
 constexpr float kMitreIntercept = -3.4394f;
 
-constexpr LookupSite kRadiusSite{"CRCBND", "log(r/d)", " ", "log(Co)", 11, 5, "In CRCBND at 1111."};
-constexpr LookupSite kAngleSite{"CRCBND", "log(theta)", " ", "log(Ka)", 11, 5, "In CRCBND at 1121."};
-constexpr LookupSite kReynoldsSite{"CRCBND", "log(Re)", " ", "log(KRe)", 11, 5, "In CRCBND at 1211."};
+constexpr LookupSite kRadiusSite{"CRCBND", "log(r/d)", "log(Co)", 1111};
+constexpr LookupSite kAngleSite{"CRCBND", "log(theta)", "log(Ka)", 1121};
+constexpr LookupSite kReynoldsSite{"CRCBND", "log(Re)", "log(KRe)", 1211};
 
 float chartFactor(Reports& reports, const Chart& chart, float x, const LookupSite& site) {
     return powf(10.0f, lookupReported(reports, chart, log10f(x), site, 1).y.value[1]);

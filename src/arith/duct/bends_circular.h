@@ -7,9 +7,9 @@
 // Co is referred to the duct's cross-section.
 #pragma once
 
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
-#include "arith/duct/bends_common.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/duct/bends_common.h"
 
 namespace vantrosk {
 

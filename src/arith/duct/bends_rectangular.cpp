@@ -1,9 +1,14 @@
-#include "arith/duct/bends_rectangular.h"
+#include "vantrosk/duct/bends_rectangular.h"
+#include "vantrosk/detail/lookup.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/two_way_chart.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // log10(r/d) of the radius chart's columns: r/d 0.5, 0.75, 0.85, 1.0, 1.5,
@@ -69,12 +74,12 @@ constexpr float kReynoldsChart[7][3] = {
     {5.1461f, 0.0f, 0.0607f}, {5.3010f, 0.0f, 0.0f},       {6.0f, 0.0f, 0.0f},
 };
 
-constexpr LookupSite kRadiusRowSite{"RCTBND", "log(w/d)", " ", "log(Co')", 11, 5, "In RCTBND at 1301."};
-constexpr LookupSite kRadiusSite{"RCTBND", "log(r/d)", " ", "log(Co')", 11, 5, "In RCTBND at 1311."};
-constexpr LookupSite kAngleFactorSite{"RCTBND", "log(theta)", " ", "log(KTh)", 11, 5, "In RCTBND at 1312."};
-constexpr LookupSite kMitreRowSite{"RCTBND", "log(w/d)", " ", "log(Co')", 11, 5, "In RCTBND at 1401."};
-constexpr LookupSite kMitreSite{"RCTBND", "log(theta)", " ", "log(Co')", 11, 5, "In RCTBND at 1411."};
-constexpr LookupSite kReynoldsSite{"RCTBND", "log(Re)", " ", "log(KRe)", 11, 5, "In RCTBND at 1501."};
+constexpr LookupSite kRadiusRowSite{"RCTBND", "log(w/d)", "log(Co')", 1301};
+constexpr LookupSite kRadiusSite{"RCTBND", "log(r/d)", "log(Co')", 1311};
+constexpr LookupSite kAngleFactorSite{"RCTBND", "log(theta)", "log(KTh)", 1312};
+constexpr LookupSite kMitreRowSite{"RCTBND", "log(w/d)", "log(Co')", 1401};
+constexpr LookupSite kMitreSite{"RCTBND", "log(theta)", "log(Co')", 1411};
+constexpr LookupSite kReynoldsSite{"RCTBND", "log(Re)", "log(KRe)", 1501};
 
 // KRe. Below r/d = 0.75 the factor falls to 1 at 140,000; from 0.75 on it
 // goes on falling to 1 at 200,000 (the limit the prompt names), so it is read
@@ -92,7 +97,7 @@ float reynoldsFactor(Reports& reports, float rd, float Re) {
 
 }  // namespace
 
-float angleFactor(Reports& reports, float theta, const LookupSite& site) {
+float detail::angleFactor(Reports& reports, float theta, const LookupSite& site) {
     if (theta == 90.0f) return 1.0f;
     return powf(10.0f, lookupReported(reports, chartOf(kAngleFactorChart), log10f(theta), site, 1).y.value[1]);
 }

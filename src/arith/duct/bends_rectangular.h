@@ -10,9 +10,9 @@
 // hydraulic diameter.
 #pragma once
 
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
-#include "arith/duct/bends_common.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/duct/bends_common.h"
 
 namespace vantrosk {
 
@@ -45,10 +45,5 @@ struct RectangularBendResult {
 };
 
 RectangularBendResult rectangularBend(const RectangularBendInputs& in);
-
-// The angle factor KTh of a rectangular radius bend (and of the vaned and
-// splitter bends): 1 at exactly 90 degrees, otherwise read from its chart, a
-// failure reported at site.
-float angleFactor(Reports& reports, float theta, const LookupSite& site);
 
 }  // namespace vantrosk

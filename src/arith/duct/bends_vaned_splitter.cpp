@@ -1,13 +1,18 @@
-#include "arith/duct/bends_vaned_splitter.h"
+#include "vantrosk/duct/bends_vaned_splitter.h"
+#include "vantrosk/detail/lookup.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 #include <string_view>
 
-#include "arith/duct/bends_rectangular.h"
+#include "vantrosk/duct/bends_rectangular.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/two_way_chart.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // A chart value that stands apart from its neighbours as a slip is mended
@@ -127,10 +132,10 @@ constexpr VaneData kUndefinedVanes{0.0f, 0.80f};
 
 constexpr float kSplitterMitreCoBase = 0.25f;
 
-constexpr LookupSite kCurveRatioSite{"SPLBND", "log(r/d)", " ", "log(CR)", 11, 5, "In SPLBND at 1301."};
-constexpr LookupSite kRowSite{"SPLBND", "log(w/d1)", " ", "log(Co')", 11, 5, "In SPLBND at 1401."};
-constexpr LookupSite kRadiusSite{"SPLBND", "log(r/d)", " ", "log(Co')", 11, 5, "In SPLBND at 1411."};
-constexpr LookupSite kAngleFactorSite{"SPLBND", "log(theta)", " ", "log(KTh)", 11, 5, "In SPLBND at 1312."};
+constexpr LookupSite kCurveRatioSite{"SPLBND", "log(r/d)", "log(CR)", 1301};
+constexpr LookupSite kRowSite{"SPLBND", "log(w/d1)", "log(Co')", 1401};
+constexpr LookupSite kRadiusSite{"SPLBND", "log(r/d)", "log(Co')", 1411};
+constexpr LookupSite kAngleFactorSite{"SPLBND", "log(theta)", "log(KTh)", 1312};
 
 // CR and Rs/d1 at r/d1. The first row serves only between r/d1 = 0.5 and
 // 0.55: a quadratic through it and the next two points overshoots past 0.55

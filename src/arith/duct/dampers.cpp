@@ -1,6 +1,10 @@
-#include "arith/duct/dampers.h"
+#include "vantrosk/duct/dampers.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/sections.h"
 
 namespace vantrosk {
+using namespace detail;
 
 namespace {
 
@@ -35,7 +39,7 @@ DamperResult damper(const DamperInputs& in) {
     r.Co = coefficient(in.kind, in.section, r.dw);
     r.friction = friction(r.reports, in.e, r.section.Hyd);
     r.length = equivalentLength(r.Co, r.section.Hyd, r.friction.fT);
-    if (!allFinite({r.section.a, r.section.Hyd, r.friction.eD, r.length.LD, r.length.EqvL})) {
+    if (!allFinite({r.section.a, r.section.Hyd, r.friction.eD}) || !allShowable({r.length.LD, r.length.EqvL})) {
         r.reports.add(overflowReport(in.kind == DamperKind::Check ? "CHKDMP" : "DAMPRS"));
     }
     return r;

@@ -6,9 +6,9 @@
 // duct's hydraulic diameter.
 #pragma once
 
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
-#include "arith/duct/duct_section.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
 
 namespace vantrosk {
 

@@ -1,6 +1,11 @@
-#include "arith/duct/entrances_exits.h"
+#include "vantrosk/duct/entrances_exits.h"
+#include "vantrosk/detail/lookup.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/sections.h"
 
 namespace vantrosk {
+using namespace detail;
 
 namespace {
 
@@ -15,15 +20,7 @@ constexpr int kProjecting = 1, kFlush = 2;
 constexpr float kChartEnd = 0.2f;
 constexpr float kBeyondChart = 0.03f;
 
-constexpr LookupSite kEntranceSite{
-    .unit = "DCTENT",
-    .xLabel = "r/d",
-    .separator = ", ",
-    .resultLabel = "Co",
-    .width = 7,
-    .decimals = 3,
-    .message = "In DCTENT at 0011.",
-};
+constexpr LookupSite kEntranceSite{"DCTENT", "r/d", "Co", 11};
 
 // A lip counts as rounded above this corner radius (in).
 constexpr float kSharpEdge = 0.001f;
@@ -49,7 +46,7 @@ DuctEndResult ductEnd(const DuctEndInputs& in) {
     }
     r.friction = friction(r.reports, in.e, r.section.Hyd);
     r.length = equivalentLength(r.Co, r.section.Hyd, r.friction.fT);
-    if (!allFinite({r.section.a, r.section.Hyd, r.rd, r.friction.eD, r.length.LD, r.length.EqvL})) {
+    if (!allFinite({r.section.a, r.section.Hyd, r.rd, r.friction.eD}) || !allShowable({r.length.LD, r.length.EqvL})) {
         r.reports.add(overflowReport(in.end == DuctEnd::Entrance ? "DCTENT" : "DCTXIT"));
     }
     return r;

@@ -5,9 +5,9 @@
 // coefficient. The duct is one passage, circular or rectangular.
 #pragma once
 
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
-#include "arith/duct/duct_section.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
 
 namespace vantrosk {
 

@@ -1,10 +1,14 @@
-#include "arith/duct/obstructions.h"
+#include "vantrosk/duct/obstructions.h"
+#include "vantrosk/detail/lookup.h"
 
 #include <cmath>
 
-#include "arith/core/lgrng.h"
+#include "vantrosk/detail/lgrng.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // b/d2, then Co2 of a bar, a cylinder and a strut.
@@ -20,9 +24,9 @@ struct Shape {
 
 // Every shape reports a failed lookup with the bar's message line.
 constexpr Shape kShapes[] = {
-    {1, {"BARDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
-    {2, {"CYLDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
-    {3, {"STRDCT", "b/d", " ", "Co", 11, 5, "In BARDCT at 0011."}},
+    {1, {"BARDCT", "b/d", "Co", 11}},
+    {2, {"CYLDCT", "b/d", "Co", 11}},
+    {3, {"STRDCT", "b/d", "Co", 11}},
 };
 
 }  // namespace
@@ -63,7 +67,7 @@ ObstructionResult obstruction(const ObstructionInputs& in) {
     r.length1 = equivalentLength(r.Co1, r.d1, r.at1.fT);
     r.at2 = friction(r.reports, in.e, in.d2);
     r.length2 = equivalentLength(r.Co2, in.d2, r.at2.fT);
-    if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL}))
+    if (!allFinite({r.at1.eD, r.at2.eD}) || !allShowable({r.length1.EqvL, r.length2.EqvL}))
         r.reports.add(overflowReport(shape.site.unit));
     return r;
 }

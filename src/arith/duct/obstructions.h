@@ -6,9 +6,9 @@
 // also referred to the free area a1 that the obstruction leaves.
 #pragma once
 
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
-#include "arith/duct/passages.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/duct/passages.h"
 
 namespace vantrosk {
 

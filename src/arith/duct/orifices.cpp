@@ -1,8 +1,11 @@
-#include "arith/duct/orifices.h"
+#include "vantrosk/duct/orifices.h"
+#include "vantrosk/detail/lookup.h"
 
-#include "arith/core/lgrng.h"
+#include "vantrosk/detail/lgrng.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // a1/a2, then Co of an orifice at the duct entrance, in the run, at the exit.
@@ -25,9 +28,9 @@ struct Place {
 
 // Every place reports a failed lookup with the entrance's message line.
 constexpr Place kPlaces[] = {
-    {1, true, {"ORFENT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
-    {2, true, {"ORFRUN", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
-    {3, false, {"ORFXIT", "a1/a2", " ", "Co", 11, 5, "In ORFENT at 0011."}},
+    {1, true, {"ORFENT", "a1/a2", "Co", 11}},
+    {2, true, {"ORFRUN", "a1/a2", "Co", 11}},
+    {3, false, {"ORFXIT", "a1/a2", "Co", 11}},
 };
 
 }  // namespace
@@ -47,7 +50,7 @@ OrificeResult orifice(const OrificeInputs& in) {
     r.Co1 = place.atDuct ? Co * beta4 : Co;
     r.Co2 = place.atDuct ? Co : Co / beta4;
     referToPassages(r, in.e);
-    if (!allFinite({r.at1.eD, r.at2.eD, r.length1.EqvL, r.length2.EqvL}))
+    if (!allFinite({r.at1.eD, r.at2.eD}) || !allShowable({r.length1.EqvL, r.length2.EqvL}))
         r.reports.add(overflowReport(place.site.unit));
     return r;
 }

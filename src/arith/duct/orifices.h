@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "arith/duct/passages.h"
+#include "vantrosk/duct/passages.h"
 
 namespace vantrosk {
 

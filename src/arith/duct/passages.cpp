@@ -1,8 +1,11 @@
-#include "arith/duct/passages.h"
+#include "vantrosk/duct/passages.h"
 
-#include "arith/core/limits.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/sections.h"
 
 namespace vantrosk {
+using namespace detail;
 
 int32_t crossSectionChoice(int32_t answer) { return (answer <= 0 || answer > 2) ? 1 : answer; }
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "arith/core/area_ratios.h"
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
-#include "arith/duct/duct_section.h"
+#include "vantrosk/core/area_ratios.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
 
 namespace vantrosk {
 

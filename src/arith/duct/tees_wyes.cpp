@@ -1,10 +1,12 @@
-#include "arith/duct/tees_wyes.h"
+#include "vantrosk/duct/tees_wyes.h"
 
 #include <span>
 
-#include "arith/core/limits.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // The area a published coefficient is referred to.

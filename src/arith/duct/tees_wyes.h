@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
-#include "arith/duct/passages.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/duct/passages.h"
 
 namespace vantrosk {
 

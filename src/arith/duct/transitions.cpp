@@ -1,10 +1,12 @@
-#include "arith/duct/transitions.h"
+#include "vantrosk/duct/transitions.h"
 
-#include <cmath>
-
-#include "arith/core/formulas.h"
+#include "vantrosk/core/formulas.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/sections.h"
 
 namespace vantrosk {
+using namespace detail;
 
 namespace {
 
@@ -51,10 +53,11 @@ TransitionResult transition(const TransitionInputs& in) {
     r.length1 = equivalentLength(r.Co1, r.section1.Hyd, r.at1.fT);
     r.at2 = friction(r.reports, in.e, r.section2.Hyd);
     r.length2 = equivalentLength(r.Co2, r.section2.Hyd, r.at2.fT);
-    // Co2 alone may be infinite: the loss of a vanishing a1 referred to a2.
-    if (!allFinite({r.section1.a, r.section1.Hyd, r.section2.a, r.section2.Hyd, r.ratios.areaRatio, r.Co1, r.at1.eD,
-                    r.at2.eD, r.length1.LD, r.length1.EqvL, r.length2.LD, r.length2.EqvL}) ||
-        std::isnan(r.Co2)) {
+    // The coefficients and lengths may be infinite: the loss of a vanishing
+    // a1 referred to a2.
+    if (!allFinite({r.section1.a, r.section1.Hyd, r.section2.a, r.section2.Hyd, r.ratios.areaRatio, r.at1.eD,
+                    r.at2.eD}) ||
+        !allShowable({r.Co1, r.Co2, r.length1.LD, r.length1.EqvL, r.length2.LD, r.length2.EqvL})) {
         r.reports.add(overflowReport(unitName(in.kind)));
     }
     return r;

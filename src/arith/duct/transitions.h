@@ -6,10 +6,10 @@
 // change of shape at constant area) takes a fixed 0.15.
 #pragma once
 
-#include "arith/core/area_ratios.h"
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
-#include "arith/duct/duct_section.h"
+#include "vantrosk/core/area_ratios.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
 
 namespace vantrosk {
 

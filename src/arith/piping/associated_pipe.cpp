@@ -1,4 +1,4 @@
-#include "arith/piping/associated_pipe.h"
+#include "vantrosk/piping/associated_pipe.h"
 
 namespace vantrosk {
 

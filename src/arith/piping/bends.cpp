@@ -1,9 +1,12 @@
-#include "arith/piping/bends.h"
+#include "vantrosk/piping/bends.h"
+#include "vantrosk/detail/lookup.h"
 
-#include "arith/core/lgrng.h"
-#include "arith/core/limits.h"
+#include "vantrosk/detail/lgrng.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // Alpha (deg), L/D
@@ -17,9 +20,9 @@ constexpr float kPipeBendChart[14][2] = {
     {6.0f, 19.5f}, {8.0f, 24.5f}, {10.0f, 29.5f}, {12.0f, 34.0f}, {14.0f, 38.0f}, {16.0f, 42.0f}, {20.0f, 50.0f},
 };
 
-constexpr LookupSite kMitreSite{"MITBND", "Alpha", ", ", "L/D", 7, 3, "In MITBND at 0011"};
-constexpr LookupSite kPipeBendSite{"PIPBND", "r/d", ", ", "L/D", 7, 3, "In PIPBND at 0011"};
-constexpr LookupSite kPipeBendMitreSite{"PIPBND", "Alpha", ", ", "L/D", 7, 3, "In PIPBND at 0011"};
+constexpr LookupSite kMitreSite{"MITBND", "Alpha", "L/D", 11};
+constexpr LookupSite kPipeBendSite{"PIPBND", "r/d", "L/D", 11};
+constexpr LookupSite kPipeBendMitreSite{"PIPBND", "Alpha", "L/D", 11};
 
 constexpr float kMitreUpTo = 0.5f;  // r/d below this is a mitre bend
 
@@ -57,7 +60,7 @@ MitreBendResult mitreBend(const MitreBendInputs& in) {
     r.at = friction(r.reports, in.e, in.d);
     r.LD = chartLD(r.reports, kMitreSite, kMitreChart, in.alpha).LD;
     r.Kt = r.LD * r.at.fT;
-    r.EqvL = equivalentFeet(r.Kt, in.d, r.at.fT);
+    r.EqvL = equivalentLength(r.Kt, in.d, r.at.fT).EqvL;
     if (!allFinite({r.a, r.at.eD, r.Kt, r.EqvL})) r.reports.add(overflowReport("MITBND"));
     return r;
 }
@@ -86,7 +89,7 @@ PipeBendResult pipeBend(const PipeBendInputs& in) {
         r.LD = r.Kt / fT;
     }
     if (r.computed) {
-        r.EqvL = equivalentFeet(r.Kt, d, fT);
+        r.EqvL = equivalentLength(r.Kt, d, fT).EqvL;
     } else {
         r.Kt = r.LD = 0.0f;
     }

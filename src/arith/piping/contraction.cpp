@@ -1,10 +1,11 @@
-#include "arith/piping/contraction.h"
+#include "vantrosk/piping/contraction.h"
 
-#include <cmath>
-
-#include "arith/core/formulas.h"
+#include "vantrosk/core/formulas.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 
 DiameterChangeResult diameterChange(const DiameterChangeInputs& in) {
     const float d1 = in.d1, d2 = in.d2, theta = in.theta, e = in.e;
@@ -25,10 +26,11 @@ DiameterChangeResult diameterChange(const DiameterChangeInputs& in) {
     r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
 
     // Areas of huge diameters overflow, and their ratios are then no number.
-    // Kt2 alone may be infinite: the loss of a vanishing d1 referred to d2.
-    if (!allFinite({r.a1, r.a2, r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.Kt1, r.at1.eD,
-                    r.at1.fT, r.at2.eD, r.at2.fT, r.length1.LD, r.length1.EqvL, r.length2.LD, r.length2.EqvL}) ||
-        std::isnan(r.Kt2)) {
+    // The coefficients and lengths may be infinite: the loss of a vanishing
+    // d1 referred to d2.
+    if (!allFinite({r.a1, r.a2, r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.at1.eD,
+                    r.at1.fT, r.at2.eD, r.at2.fT}) ||
+        !allShowable({r.Kt1, r.Kt2, r.length1.LD, r.length1.EqvL, r.length2.LD, r.length2.EqvL})) {
         r.reports.add(overflowReport(contraction ? "CNTRCT" : "EXPANS"));
     }
     return r;

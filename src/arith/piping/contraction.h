@@ -3,9 +3,9 @@
 // pg. A-26), with the coefficient referred to both diameters.
 #pragma once
 
-#include "arith/core/area_ratios.h"
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
+#include "vantrosk/core/area_ratios.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 

@@ -1,9 +1,12 @@
-#include "arith/piping/entrances_exits.h"
+#include "vantrosk/piping/entrances_exits.h"
+#include "vantrosk/detail/lookup.h"
 
-#include "arith/core/lgrng.h"
-#include "arith/core/limits.h"
+#include "vantrosk/detail/lgrng.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // r/d, Kt of a flush entrance with a rounded corner
@@ -12,12 +15,12 @@ constexpr float kRoundedChart[8][2] = {
     {0.10f, 0.09f}, {0.15f, 0.04f}, {0.20f, 0.015f}, {0.25f, 0.01f},
 };
 
-constexpr LookupSite kRoundedSite{"PIPENT", "r/d", ", ", "K", 7, 3, "In PIPENT at 0011"};
+constexpr LookupSite kRoundedSite{"PIPENT", "r/d", "K", 11};
 
 // The equivalent lengths and the overflow check every opening ends with.
 void finish(PipeOpeningResult& r, float d, std::string_view unit) {
     r.LD = r.Kt / r.at.fT;
-    r.EqvL = equivalentFeet(r.Kt, d, r.at.fT);
+    r.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
     if (!allFinite({r.a, r.at.eD, r.rd, r.Kt, r.LD, r.EqvL})) r.reports.add(overflowReport(unit));
 }
 

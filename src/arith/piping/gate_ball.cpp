@@ -1,6 +1,6 @@
-#include "arith/piping/gate_ball.h"
+#include "vantrosk/piping/gate_ball.h"
 
-#include "arith/core/formulas.h"
+#include "vantrosk/core/formulas.h"
 
 namespace vantrosk {
 

@@ -7,7 +7,7 @@
 // valve sits in.
 #pragma once
 
-#include "arith/piping/seated_valve.h"
+#include "vantrosk/piping/seated_valve.h"
 
 namespace vantrosk {
 

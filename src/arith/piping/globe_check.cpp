@@ -1,8 +1,8 @@
-#include "arith/piping/globe_check.h"
+#include "vantrosk/piping/globe_check.h"
 
 #include <cmath>
 
-#include "arith/core/formulas.h"
+#include "vantrosk/core/formulas.h"
 
 namespace vantrosk {
 namespace {

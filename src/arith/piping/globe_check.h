@@ -6,7 +6,7 @@
 // One body with three entries, which share the L/D and d3 entered.
 #pragma once
 
-#include "arith/piping/seated_valve.h"
+#include "vantrosk/piping/seated_valve.h"
 
 namespace vantrosk {
 

@@ -1,11 +1,14 @@
-#include "arith/piping/plug.h"
+#include "vantrosk/piping/plug.h"
 
 #include <cmath>
 #include <string>
 
-#include "arith/core/formulas.h"
+#include "vantrosk/core/formulas.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // The valve's own equivalent length in diameters; 0 (none) for an undefined
@@ -47,11 +50,11 @@ PlugValveResult plugValve(const PlugValveInputs& in) {
         r.length2 = equivalentLength(r.Kt2, d2, r.at2.fT);
     }
     // A huge opening or pipe overflows its diameter or area, and the ratios
-    // of the two are then no number. Kt2 alone may be infinite: the loss of
-    // a vanishing opening referred to the pipe.
+    // of the two are then no number. What is referred to d2 may be
+    // infinite: the loss of a vanishing opening.
     if (!allFinite({r.d1, r.a2, r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.at1.eD, r.at1.fT,
-                    r.at2.eD, r.at2.fT, r.Kt1, r.length2.LD, r.length2.EqvL}) ||
-        std::isnan(r.Kt2)) {
+                    r.at2.eD, r.at2.fT}) ||
+        !allShowable({r.Kt1, r.Kt2, r.length2.LD, r.length2.EqvL})) {
         r.reports.add(overflowReport("PLGVLV"));
     }
     return r;

@@ -1,10 +1,12 @@
-#include "arith/piping/screwed_fittings.h"
+#include "vantrosk/piping/screwed_fittings.h"
 
 #include <string_view>
 
-#include "arith/core/limits.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // The equivalent length in diameters of each case; 0 (none) for an
@@ -41,7 +43,7 @@ ScrewedFittingResult screwedFitting(const ScrewedFittingInputs& in) {
     if (r.computed) {
         r.at = friction(r.reports, in.e, in.d);
         r.Kt = r.LD * r.at.fT;
-        r.EqvL = equivalentFeet(r.Kt, in.d, r.at.fT);
+        r.EqvL = equivalentLength(r.Kt, in.d, r.at.fT).EqvL;
     }
     if (!allFinite({r.a, r.at.eD, r.Kt, r.EqvL}))
         r.reports.add(overflowReport(kUnits[static_cast<int32_t>(in.fitting) - 1]));

@@ -1,8 +1,10 @@
-#include "arith/piping/seated_valve.h"
+#include "vantrosk/piping/seated_valve.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
 
-#include <cmath>
 
 namespace vantrosk {
+using namespace detail;
 
 void seatedValveFriction(SeatedValveResult& r, const SeatedValveInputs& in) {
     r.a1 = circleArea(in.d1);
@@ -26,10 +28,10 @@ void reportOverflow(SeatedValveResult& r, std::string_view unit, std::initialize
         allFinite({r.a1, r.a2, r.a3, r.at1.eD, r.at1.fT, r.at2.eD, r.at2.fT, r.at3.eD, r.at3.fT});
     const bool ratiosFinite =
         allFinite({r.ratios.diameterRatio, r.ratios.areaRatio, r.ratios.ratioSquared, r.d2ByD3, r.a2ByA3});
-    // Kt2 and Kt3 alone may be infinite: the loss of a vanishing seat
-    // referred to the valve and the pipe.
-    const bool coefficientsFinite = allFinite({r.Kt1, r.length2.LD, r.length2.EqvL, r.length3.LD, r.length3.EqvL}) &&
-                                    !std::isnan(r.Kt2) && !std::isnan(r.Kt3);
+    // Kt2 may be infinite, the loss of a vanishing seat referred to the
+    // valve; Kt3, its share of the pipe, comes of it unbounded.
+    const bool coefficientsFinite =
+        allFinite({r.Kt3}) && allShowable({r.Kt1, r.Kt2, r.length2.LD, r.length2.EqvL, r.length3.LD, r.length3.EqvL});
     if (!(frictionFinite && ratiosFinite && coefficientsFinite && allFinite(more))) r.reports.add(overflowReport(unit));
 }
 

@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "arith/core/area_ratios.h"
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
+#include "vantrosk/core/area_ratios.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 

@@ -1,6 +1,8 @@
-#include "arith/piping/swing_foot.h"
+#include "vantrosk/piping/swing_foot.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 
 SeatedValveResult swingFoot(const SwingFootInputs& inputs) {
     const SeatedValveInputs& in = inputs.valve;

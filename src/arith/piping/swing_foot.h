@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/seated_valve.h"
+#include "vantrosk/piping/seated_valve.h"
 
 namespace vantrosk {
 

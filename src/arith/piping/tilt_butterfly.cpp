@@ -1,10 +1,13 @@
-#include "arith/piping/tilt_butterfly.h"
+#include "vantrosk/piping/tilt_butterfly.h"
 
 #include <cmath>
 
-#include "arith/piping/associated_pipe.h"
+#include "vantrosk/piping/associated_pipe.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
 
 // Power-law constants of the 5-degree tilt, the 15-degree tilt and the
@@ -33,8 +36,8 @@ ValveResult tiltButterfly(const TiltButterflyInputs& in) {
     }
     // Huge diameters overflow the areas; diameters far apart overflow the
     // fourth power that refers Kt to the pipe.
-    if (!allFinite({r.a, r.a2, r.at.eD, r.at.fT, r.at2.eD, r.at2.fT, r.Kt, r.Kt2, r.length.LD, r.length.EqvL,
-                    r.length2.LD, r.length2.EqvL})) {
+    if (!allFinite({r.a, r.a2, r.at.eD, r.at.fT, r.at2.eD, r.at2.fT, r.Kt2, r.length.LD}) ||
+        !allShowable({r.Kt, r.length.EqvL, r.length2.LD, r.length2.EqvL})) {
         r.reports.add(overflowReport(kind == ValveKind::Butterfly ? "FLYVLV" : "TLTCHK"));
     }
     return r;

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "arith/core/relations.h"
-#include "arith/core/reports.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 

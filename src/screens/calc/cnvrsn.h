@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/calc/cnvrsn.h"
+#include "vantrosk/calc/cnvrsn.h"
 #include "console/console.h"
 
 namespace vantrosk {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "arith/calc/trial.h"
+#include "vantrosk/calc/trial.h"
 #include "console/subprogram_cycle.h"
 #include "screens/calc/calc_state.h"
 #include "screens/core/dimension_input.h"
@@ -33,12 +33,12 @@ void NTYPE8(Console& con, CalculatorState& state, int32_t& nav) {
 
             const NodeConstants c = nodeConstants(s.q, s.dp, s.x);
             showReports(con, c.reports);
-            if (c.reports.overflowed()) return;
+            if (c.reports.has(Report::Kind::Overflow)) return;
             if (trial != TrialCase::None) {
                 const NodeTrial t = nodeTrial(c.C1, s.x, s.trialFlow, s.trialDp);
                 showReports(con, t.reports);
                 // An overflowed trial point is not kept to stand for later runs.
-                if (t.reports.overflowed()) return;
+                if (t.reports.has(Report::Kind::Overflow)) return;
                 s.trial = t;
             }
 

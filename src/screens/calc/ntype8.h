@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/calc/ntype8.h"
+#include "vantrosk/calc/ntype8.h"
 #include "console/console.h"
 
 namespace vantrosk {

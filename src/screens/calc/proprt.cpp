@@ -114,8 +114,8 @@ void PROPRT(Console& con, CalculatorState& state, int32_t& nav) {
             const FluidProperties r = fluidProperties(s.T);
             con.rec(' ');
             code5(con, Colour::Red);
-            if (r.subsw != Subsw::Ok) {
-                con.rec('+').put("In PROPRT: Error in LGRNG- SUBSW=").I(static_cast<int32_t>(r.subsw), 1).put(".");
+            if (r.subsw != 1) {
+                con.rec('+').put("In PROPRT: Error in LGRNG- SUBSW=").I(r.subsw, 1).put(".");
                 code5(con, Colour::Yellow);
             }
             results(con, s.T, r);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/calc/proprt.h"
+#include "vantrosk/calc/proprt.h"
 #include "console/console.h"
 
 namespace vantrosk {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arith/calc/trial.h"
+#include "vantrosk/calc/trial.h"
 #include "console/subprogram_cycle.h"
 #include "screens/calc/calc_state.h"
 #include "screens/core/report_screens.h"
@@ -61,13 +61,13 @@ void VPRESS(Console& con, CalculatorState& state, int32_t& nav) {
 
             const VelocityPressure result = velocityPressure(s.rho, feetPerSecond(s.v));
             showReports(con, result.reports);
-            if (result.reports.overflowed()) return;
+            if (result.reports.has(Report::Kind::Overflow)) return;
             if (trial != TrialCase::None) {
                 const VelocityPressure t = trial == TrialCase::FromSecond ? velocityForPressure(s.rho, psi)
                                                                           : velocityPressure(s.rho, trialFps);
                 showReports(con, t.reports);
                 // An overflowed trial point is not kept to stand for later runs.
-                if (t.reports.overflowed()) return;
+                if (t.reports.has(Report::Kind::Overflow)) return;
                 s.trial = t;
             }
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/calc/vpress.h"
+#include "vantrosk/calc/vpress.h"
 #include "console/console.h"
 
 namespace vantrosk {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "screens/calc/zpress.h"
 
 #include "console/subprogram_cycle.h"
@@ -27,7 +29,7 @@ void ZPRESS(Console& con, CalculatorState& state, int32_t& nav) {
 
             const ElevationPressure r = elevationPressure(s.rho, s.entry);
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             s.result = r;
             con.resultHead().put("Elevation pressure and head;");
             con.rec(' ').put("  dZ= ").F(s.result.dZ, 13, 6).put("   ft    Rho= ").F(s.rho, 13, 6).put(" lb/ft3");

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "arith/calc/zpress.h"
+#include "vantrosk/calc/zpress.h"
 #include "console/console.h"
 
 namespace vantrosk {

@@ -1,6 +1,6 @@
 #include "screens/core/dimension_input.h"
 
-#include "arith/core/limits.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 namespace {
@@ -21,8 +21,8 @@ void INPDIA(Console& con, float& larger, float& smaller) {
         smaller = 0.0f;
         larger = 0.0f;
     }
-    larger = atLeastTiny(larger);
-    smaller = atLeastTiny(smaller);
+    larger = detail::atLeastTiny(larger);
+    smaller = detail::atLeastTiny(smaller);
 }
 
 void INPDIM(Console& con, float& largerWidth, float& largerDepth, float& smallerWidth, float& smallerDepth) {
@@ -34,7 +34,7 @@ void INPDIM(Console& con, float& largerWidth, float& largerDepth, float& smaller
             con, {"Enter the smaller passage depth, d1 (in), or", "the diameter if the smaller passage is circular."},
             smallerDepth);
     }
-    smallerDepth = atLeastTiny(smallerDepth);
+    smallerDepth = detail::atLeastTiny(smallerDepth);
 
     if (largerWidth < 0.0f) {
         smallerWidth =
@@ -44,19 +44,19 @@ void INPDIM(Console& con, float& largerWidth, float& largerDepth, float& smaller
             ask(con, {"Enter the smaller passage width, w1 (in), or", "0.000001 if the smaller passage is circular."},
                 smallerWidth);
     }
-    smallerWidth = atLeastTiny(smallerWidth);
+    smallerWidth = detail::atLeastTiny(smallerWidth);
 
     if (largerDepth >= 0.0f) {
         largerDepth =
             ask(con, {"Enter the larger passage depth, d2 (in), or", "the diameter if the larger passage is circular."},
                 largerDepth);
-        largerDepth = atLeastTiny(largerDepth);
+        largerDepth = detail::atLeastTiny(largerDepth);
     }
     if (largerWidth >= 0.0f) {
         largerWidth =
             ask(con, {"Enter the larger passage width,  w2 (in), or", "0.000001 if the larger passage is circular,"},
                 largerWidth);
-        largerWidth = atLeastTiny(largerWidth);
+        largerWidth = detail::atLeastTiny(largerWidth);
     }
 }
 

@@ -9,6 +9,9 @@
 
 namespace vantrosk {
 
+// Dimensions shown in 11-column prompts: a value above 99999 becomes 99999.
+inline float limitShown(float value) { return value > 99999.0f ? 99999.0f : value; }
+
 // Passed in place of the larger passage to have one passage asked only.
 // INPDIA overwrites it, so callers set it before each call.
 inline constexpr float kOneSize = -1.0f;

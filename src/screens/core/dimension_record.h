@@ -11,7 +11,6 @@ struct DimensionRecord {
     float d2 = 0;     // in, larger passage
     float dE = 0;     // in, depth of a rectangular duct entrance or exit
     float h1 = 0;     // in, height of an equal-area transformation
-    float spare = 0;  // no unit uses it
     float w = 0;      // in, one-passage width; 0.000001 means circular
     float w1 = 0;     // in, smaller passage width
     float w2 = 0;     // in, larger passage width

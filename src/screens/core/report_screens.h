@@ -2,7 +2,7 @@
 // in the order they arose.
 #pragma once
 
-#include "arith/core/reports.h"
+#include "vantrosk/core/reports.h"
 #include "console/console.h"
 
 namespace vantrosk {

@@ -1,6 +1,12 @@
 #include "screens/core/result_lines.h"
 
+#include "vantrosk/detail/limits.h"
+
 namespace vantrosk {
+
+EquivalentLength heldLengths(const EquivalentLength& length) {
+    return {detail::limitResult(length.LD), detail::limitResult(length.EqvL)};
+}
 
 void frictionLine(Console& con, const Friction& friction) {
     con.rec(' ').put(" e/D= ").F(friction.eD, 13, 6).put("   fT= ").F(friction.fT, 13, 6);

@@ -4,10 +4,14 @@
 
 #include <string_view>
 
-#include "arith/core/relations.h"
+#include "vantrosk/core/values.h"
 #include "console/console.h"
 
 namespace vantrosk {
+
+// Equivalent lengths as the result screens show them: each held at 999999,
+// the largest a 13-column field shows whole.
+EquivalentLength heldLengths(const EquivalentLength& length);
 
 // " e/D= " e/D "   fT= " fT
 void frictionLine(Console& con, const Friction& friction);

@@ -1,10 +1,12 @@
 #include "screens/duct/bends_circular.h"
 
-#include "arith/duct/bends_circular.h"
+#include "vantrosk/duct/bends_circular.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/duct/bends_common.h"
+#include "screens/core/result_lines.h"
+#include "vantrosk/detail/two_way_chart.h"
 
 namespace vantrosk {
 
@@ -23,7 +25,7 @@ void CRCBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
             INPDIA(con, oneSize, dims.d);
             const BendKind kind = askRadiusAndAngle(con, dims);
             if (kind == BendKind::Mitre) {
-                dims.Re = limitReynolds(con.askReynolds({"Enter Reynolds' No. if Re < 140,000,"}, dims.Re));
+                dims.Re = detail::limitReynolds(con.askReynolds({"Enter Reynolds' No. if Re < 140,000,"}, dims.Re));
             } else {
                 dims.Re = 0.0f;
             }
@@ -33,7 +35,7 @@ void CRCBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
             const CircularBendResult r =
                 circularBend({.d = dims.d, .r = dims.r, .Re = dims.Re, .theta = dims.Theta, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Circular ").A(r.kind == BendKind::Radius ? "radius bend:" : "mitre bend: ", 12);
             con.rec(' ').put("  Radius ratio- 0.500 <= r/d <= 6.0");
             con.rec(' ');
@@ -41,7 +43,7 @@ void CRCBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
             con.rec(' ').put("  a= ").F(r.a, 13, 6).X(19).put("    Re= ").E(dims.Re, 13, 6);
             con.rec(' ').put("  e= ").F(dims.e, 13, 6).put(" ft").X(16).put(" Theta= ").F(dims.Theta, 13, 6);
             con.put(" degrees");
-            referredToArea(con, r.f, r.CoBase, r.Co, r.length);
+            referredToArea(con, r.f, r.CoBase, r.Co, heldLengths(r.length));
             con.put(Colour::Yellow);
             con.pause();
         });

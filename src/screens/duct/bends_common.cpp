@@ -1,4 +1,5 @@
 #include "screens/duct/bends_common.h"
+#include "vantrosk/detail/two_way_chart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ BendKind askRadiusAndAngle(Console& con, DimensionRecord& dims) {
     const BendKind kind = bendKind(dims.r / dims.d);
     dims.Theta = con.askValue(
         {"Enter radius bend angle, theta, (0.0-180.0);", "    or mitre bend angle, theta, (0.0- 90.0),"}, dims.Theta);
-    dims.Theta = limitBendAngle(kind, dims.Theta);
+    dims.Theta = detail::limitBendAngle(kind, dims.Theta);
     return kind;
 }
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "arith/core/relations.h"
-#include "arith/duct/bends_common.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/duct/bends_common.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

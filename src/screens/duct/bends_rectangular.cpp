@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "arith/duct/bends_rectangular.h"
+#include "vantrosk/duct/bends_rectangular.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/duct/bends_common.h"
+#include "screens/core/result_lines.h"
+#include "vantrosk/detail/two_way_chart.h"
 
 namespace vantrosk {
 namespace {
@@ -39,7 +41,7 @@ void RCTBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
             INPDIM(con, oneSize, oneSize, dims.w, dims.d);
             const BendKind kind = askRadiusAndAngle(con, dims);
             const std::string prompt = reynoldsPrompt(kind == BendKind::Radius ? 200000.0f : 140000.0f);
-            dims.Re = limitReynolds(con.askReynolds({prompt}, dims.Re));
+            dims.Re = detail::limitReynolds(con.askReynolds({prompt}, dims.Re));
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
@@ -49,7 +51,7 @@ void RCTBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
             showReports(con, r.rowReports);
             showChartRow(con, r.kind == BendKind::Radius ? kRadiusRow : kMitreRow, r.wd, r.row);
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Rectangular ").A(r.kind == BendKind::Radius ? "radius bend:" : "mitre bend: ", 12);
             con.rec(' ').put("  Aspect ratio- 0.125 <= w/d <= 10.0");
             con.rec(' ').put("  Radius ratio- 0.500 <= r/d <=  3.0");
@@ -60,7 +62,7 @@ void RCTBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
             con.rec(' ').put("  e= ").F(dims.e, 13, 6).put(" ft").X(16).put(" Theta= ").F(r.theta, 13, 6);
             con.put(" degrees");
             con.rec(' ').X(37).put("    Re= ").E(dims.Re, 13, 6);
-            referredToArea(con, r.f, r.CoBase, r.Co, r.length);
+            referredToArea(con, r.f, r.CoBase, r.Co, heldLengths(r.length));
             con.put(Colour::Yellow);
             con.pause();
         });

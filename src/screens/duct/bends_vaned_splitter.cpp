@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "arith/duct/bends_vaned_splitter.h"
+#include "vantrosk/duct/bends_vaned_splitter.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/duct/bends_common.h"
 #include "screens/duct/duct_state.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 namespace {
@@ -93,7 +94,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                     dims.r);
                 dims.r = std::max(dims.r, kTiny);
             }
-            dims.Theta = limitAngle(con.askValue({"Enter bend angle, theta, (0-180)/(60/120),"}, dims.Theta), 180.0f);
+            dims.Theta = detail::limitAngle(con.askValue({"Enter bend angle, theta, (0-180)/(60/120),"}, dims.Theta), 180.0f);
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
@@ -111,7 +112,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             showReports(con, r.rowReports);
             if (r.row.points > 0) showChartRow(con, kRadiusRow, r.wd, r.row);
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             resultScreen(con, dims, entry, r);
             con.pause();
         });

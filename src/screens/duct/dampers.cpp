@@ -84,14 +84,14 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, E
             if (in.kind == DamperKind::Butterfly && in.section == DamperSection::Circular) dims.w = 0.0f;
             const DamperResult r = damper(in);
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Damper- ").A(kindWord(in.kind), 12);
             con.rec(' ').put("   d= ").F(dims.d, 13, 6).put("    w= ").F(dims.w, 13, 6);
             con.put("   d/w= ").F(r.dw, 13, 6);
             con.rec(' ').put(" Hyd= ").F(r.section.Hyd, 13, 6);
             con.rec(' ').put("   a= ").F(r.section.a, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
-            referredBlock(con, " Referred to a:", r.friction, "  Co= ", r.Co, r.length);
+            referredBlock(con, " Referred to a:", r.friction, "  Co= ", r.Co, heldLengths(r.length));
             con.put(Colour::Yellow);
             con.pause();
         });

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "arith/duct/dampers.h"
+#include "vantrosk/duct/dampers.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

@@ -8,7 +8,7 @@
 #include "screens/duct/entrances_exits.h"
 #include "screens/duct/obstructions.h"
 #include "screens/duct/orifices.h"
-#include "screens/duct/screens.h"
+#include "screens/duct/wire_screens.h"
 #include "screens/duct/tees_wyes.h"
 #include "screens/duct/transitions.h"
 

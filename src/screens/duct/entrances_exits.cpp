@@ -4,6 +4,7 @@
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/duct/duct_state.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 
@@ -95,7 +96,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                                              .e = dims.e});
             dims.r = r.r;
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().A(entry.word, 9).put(" ").A(endTypeWord(type), 13);
             if (entrance) {
                 con.A(lipWord(r.lip), 13);
@@ -109,8 +110,8 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             con.rec(' ').put("  e= ").F(dims.e, 13, 6).put(" ft");
             con.rec(' ').put(" Referred to a:");
             con.rec(' ').put("e/D= ").F(r.friction.eD, 13, 6).put("  fT= ").F(r.friction.fT, 13, 6);
-            con.rec(' ').put(" Co= ").F(r.Co, 13, 6).put(" L/D= ").F(r.length.LD, 13, 6);
-            con.put(" Eqv.L= ").F(r.length.EqvL, 13, 6).put(" ft");
+            con.rec(' ').put(" Co= ").F(r.Co, 13, 6).put(" L/D= ").F(detail::limitResult(r.length.LD), 13, 6);
+            con.put(" Eqv.L= ").F(detail::limitResult(r.length.EqvL), 13, 6).put(" ft");
             // The yellow code on a record of its own: the pause comes one line lower.
             con.rec(' ').put(Colour::Yellow);
             con.pause();

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "arith/duct/entrances_exits.h"
+#include "vantrosk/duct/entrances_exits.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

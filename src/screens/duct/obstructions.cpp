@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "arith/core/limits.h"
-#include "arith/duct/obstructions.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/duct/obstructions.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
@@ -53,7 +53,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             const ObstructionResult r =
                 obstruction({.shape = entry.shape, .section = section, .d2 = dims.d2, .b = s.b, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             dims.d1 = r.d1;
             con.resultHead().A(section == CrossSection::Circular ? " Circular section" : " Rectangular area", 17);
             con.put(" obstructed by a ").A(entry.word, 9);
@@ -71,8 +71,8 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             } else if (r.beyondChart) {
                 con.rec(' ').put(" No Co for a b/d2 beyond the chart's 0.5; enter a smaller b.");
             } else {
-                referredBlock(con, " Referred to a1:", r.at1, "  Co= ", r.Co1, r.length1);
-                referredBlock(con, " Referred to a2:", r.at2, "  Co= ", r.Co2, r.length2);
+                referredBlock(con, " Referred to a1:", r.at1, "  Co= ", r.Co1, heldLengths(r.length1));
+                referredBlock(con, " Referred to a2:", r.at2, "  Co= ", r.Co2, heldLengths(r.length2));
             }
             con.put(Colour::Yellow);
             con.pause();

@@ -1,6 +1,6 @@
 #include "screens/duct/orifices.h"
 
-#include "arith/duct/orifices.h"
+#include "vantrosk/duct/orifices.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
@@ -47,12 +47,12 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             dims.Re = kOrificeReynolds;
             const OrificeResult r = orifice({.place = entry.place, .passages = passages, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Orifice in ").A(entry.word, 9);
             twoPassageLines(con, dims, r.passages);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft").X(17).put("   Re>= ").F(dims.Re, 13, 6);
-            referredBlock(con, " Referred to a1:", r.at1, "  Co= ", r.Co1, r.length1);
-            referredBlock(con, " Referred to a2:", r.at2, "  Co= ", r.Co2, r.length2);
+            referredBlock(con, " Referred to a1:", r.at1, "  Co= ", r.Co1, heldLengths(r.length1));
+            referredBlock(con, " Referred to a2:", r.at2, "  Co= ", r.Co2, heldLengths(r.length2));
             con.put(Colour::Yellow);
             con.pause();
         });

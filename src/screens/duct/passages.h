@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "arith/duct/passages.h"
+#include "vantrosk/duct/passages.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

@@ -112,7 +112,7 @@ void body(Console& con, DimensionRecord& dims, JunctionState& s, Family family, 
 
             const JunctionResult r = teeWye(JunctionInputs<Flow>{.flow = flow, .passages = passages, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             const std::string_view caseName = entry.caseNames[static_cast<size_t>(flow) - 1];
             con.resultHead().put(entry.resultTitle).A(caseName, static_cast<int>(caseName.size()));
             if (onePassage(flow) || flow == Flow::Undefined) {
@@ -124,12 +124,12 @@ void body(Console& con, DimensionRecord& dims, JunctionState& s, Family family, 
                 con.rec(' ').put(" Hyd= ").F(r.sections.smaller.Hyd, 13, 6);
                 con.rec(' ').put("   a= ").F(r.sections.smaller.a, 13, 6);
                 con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
-                referredBlock(con, " Referred to a:", r.at1, labels.one, r.K1, r.length1);
+                referredBlock(con, " Referred to a:", r.at1, labels.one, r.K1, heldLengths(r.length1));
             } else {
                 twoPassageLines(con, dims, r.sections);
                 con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
-                referredBlock(con, " Referred to a1:", r.at1, labels.first, r.K1, r.length1);
-                referredBlock(con, " Referred to a2:", r.at2, labels.second, r.K2, r.length2);
+                referredBlock(con, " Referred to a1:", r.at1, labels.first, r.K1, heldLengths(r.length1));
+                referredBlock(con, " Referred to a2:", r.at2, labels.second, r.K2, heldLengths(r.length2));
             }
             con.put(Colour::Yellow);
             con.pause();

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "arith/duct/tees_wyes.h"
+#include "vantrosk/duct/tees_wyes.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

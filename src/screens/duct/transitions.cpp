@@ -5,6 +5,7 @@
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 
@@ -31,9 +32,9 @@ void title(Console& con, const Entry& entry) {
 
 // The one section of an equal-area transformation: its height h1 and width w1.
 void askEqualAreaSection(Console& con, DimensionRecord& dims) {
-    dims.h1 = atLeastTiny(con.askValue(
+    dims.h1 = detail::atLeastTiny(con.askValue(
         {"Enter the transformation height, h1 (in), or", "the diameter if the section is circular."}, dims.h1));
-    dims.w1 = atLeastTiny(
+    dims.w1 = detail::atLeastTiny(
         con.askValue({"Enter the transformation width, w1 (in), or", "0.000001 if the section is circular."}, dims.w1));
 }
 
@@ -90,7 +91,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                 {.kind = entry.kind, .d1 = d1, .w1 = dims.w1, .d2 = d2, .w2 = w2, .theta = dims.Theta, .e = dims.e});
             dims.Theta = r.theta;
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             if (equalArea) {
                 con.resultHead().put("Equal-area transformation:");
             } else {
@@ -103,8 +104,8 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             con.rec(' ').put("  a2= ").F(r.section2.a, 13, 6).put("   a1= ").F(r.section1.a, 13, 6);
             con.put(" a1/a2= ").F(r.ratios.areaRatio, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft").X(17).put(" Theta= ").F(dims.Theta, 13, 6);
-            referredBlock(con, " Referred to a1:", r.at1, " Co1= ", r.Co1, r.length1);
-            referredBlock(con, " Referred to a2:", r.at2, " Co2= ", r.Co2, r.length2);
+            referredBlock(con, " Referred to a1:", r.at1, " Co1= ", r.Co1, heldLengths(r.length1));
+            referredBlock(con, " Referred to a2:", r.at2, " Co2= ", r.Co2, heldLengths(r.length2));
             con.put(Colour::Yellow);
             con.pause();
         });

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "arith/duct/transitions.h"
+#include "vantrosk/duct/transitions.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "arith/piping/associated_pipe.h"
+#include "vantrosk/piping/associated_pipe.h"
 #include "console/console.h"
 
 namespace vantrosk {

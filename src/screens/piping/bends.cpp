@@ -36,7 +36,7 @@ void MITBND(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav) {
 
             const MitreBendResult r = mitreBend({.d = dims.d, .alpha = dims.Alpha, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Mitre bend:");
             con.rec(' ').put("   d= ").F(dims.d, 13, 6);
             con.rec(' ').put("   a= ").F(r.a, 13, 6);
@@ -62,7 +62,7 @@ void PIPBND(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav) {
 
             const PipeBendResult r = pipeBend({.d = dims.d, .r = dims.r, .alpha = dims.Alpha, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Pipe bend").A(r.kind == PipeBendKind::Mitre ? kMitreHeading : kPipeHeading, 14);
             con.rec(' ').put("   d= ").F(dims.d, 13, 6).put("    r= ").F(dims.r, 13, 6);
             con.put("   r/d= ").F(r.rd, 13, 6);

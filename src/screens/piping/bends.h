@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/bends.h"
+#include "vantrosk/piping/bends.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

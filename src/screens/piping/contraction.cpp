@@ -5,6 +5,7 @@
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/piping/piping_state.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 
@@ -31,7 +32,7 @@ void body(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav, const
             if (dims.d1 == dims.d2) {
                 dims.Theta = 0.0f;
             } else {
-                dims.Theta = limitAngle(
+                dims.Theta = detail::limitAngle(
                     con.askValue({"Enter the average transform. angle, Theta (0-180 deg),"}, dims.Theta), 180.0f);
             }
             INPEPS(con, dims.e);
@@ -40,15 +41,15 @@ void body(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav, const
             const DiameterChangeResult r =
                 diameterChange({.kind = entry.kind, .d1 = dims.d1, .d2 = dims.d2, .theta = dims.Theta, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Sudden or gradual ").A(entry.word, 12);
             con.rec(' ').put("  d1= ").F(dims.d1, 13, 6).put("   d2= ").F(dims.d2, 13, 6);
             con.put(" d1/d2= ").F(r.ratios.diameterRatio, 13, 6);
             con.rec(' ').put("  a1= ").F(r.a1, 13, 6).put("   a2= ").F(r.a2, 13, 6);
             con.put(" a1/a2= ").F(r.ratios.areaRatio, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft").X(17).put(" Theta= ").F(dims.Theta, 13, 6);
-            referredBlock(con, " Referred to d1:", r.at1, " Kt1= ", r.Kt1, r.length1);
-            referredBlock(con, " Referred to d2:", r.at2, " Kt2= ", r.Kt2, r.length2);
+            referredBlock(con, " Referred to d1:", r.at1, " Kt1= ", r.Kt1, heldLengths(r.length1));
+            referredBlock(con, " Referred to d2:", r.at2, " Kt2= ", r.Kt2, heldLengths(r.length2));
             con.put(Colour::Yellow);
             con.pause();
         });

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/contraction.h"
+#include "vantrosk/piping/contraction.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

@@ -52,7 +52,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
                                : pipeExit({.d = dims.d, .e = dims.e});
             dims.r = r.r;
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().A(entry.word, 8);
             if (entry.entrance) {
                 con.put(" ").A(kKindTexts[static_cast<int32_t>(r.kind) - 1], 14);

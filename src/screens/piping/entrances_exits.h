@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/entrances_exits.h"
+#include "vantrosk/piping/entrances_exits.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

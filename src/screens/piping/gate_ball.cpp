@@ -7,6 +7,7 @@
 #include "screens/piping/associated_pipe.h"
 #include "screens/piping/piping_state.h"
 #include "screens/piping/seated_valve.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 
@@ -31,7 +32,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
                 dims.d1 = dims.d2;
                 dims.Theta = 0.0f;
             } else {
-                dims.Theta = limitAngle(
+                dims.Theta = detail::limitAngle(
                     con.askValue({"Enter the total transition angle, Theta (0-180 deg),"}, dims.Theta), 180.0f);
             }
             d3 = askAssociatedPipe(con, "Enter d3--Id of associated pipe if not d2, (in),", d3, dims.d2);
@@ -41,7 +42,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
             const SeatedValveResult r = gateBallValve(
                 {.kind = entry.kind, .d1 = dims.d1, .d2 = dims.d2, .d3 = d3, .theta = dims.Theta, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             const SeatedValveInputs shown{.d1 = dims.d1, .d2 = dims.d2, .d3 = d3, .e = dims.e};
             seatedValveHead(con, entry.word, shown, dims.Theta, r);
             referredToValve(con, r);

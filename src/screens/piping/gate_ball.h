@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/gate_ball.h"
+#include "vantrosk/piping/gate_ball.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

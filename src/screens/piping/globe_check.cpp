@@ -40,7 +40,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
             const SeatedValveInputs in{.LD = s.LD, .d1 = dims.d1, .d2 = dims.d2, .d3 = s.d3, .e = dims.e};
             const GlobeCheckResult r = globeCheck({.kind = entry.kind, .valve = in});
             showReports(con, r.valve.reports);
-            if (r.valve.reports.overflowed()) return;
+            if (r.valve.reports.has(Report::Kind::Overflow)) return;
             seatedValveHead(con, entry.word, in, dims.Theta, r.valve);
             referredToValve(con, r.valve);
             cvLine(con, r.Cv2);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/globe_check.h"
+#include "vantrosk/piping/globe_check.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

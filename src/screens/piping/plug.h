@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/plug.h"
+#include "vantrosk/piping/plug.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

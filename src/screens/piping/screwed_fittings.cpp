@@ -66,7 +66,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
             const ScrewedFittingResult r =
                 screwedFitting({.fitting = entry.fitting, .type = type, .d = dims.d, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().A(entry.word, 18).put(" ").A(caseText(r.kase), 17);
             con.rec(' ').put("   d= ").F(dims.d, 13, 6);
             con.rec(' ').put("   a= ").F(r.a, 13, 6);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/screwed_fittings.h"
+#include "vantrosk/piping/screwed_fittings.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

@@ -1,6 +1,6 @@
 #include "screens/piping/seated_valve.h"
 
-#include "arith/core/limits.h"
+#include "vantrosk/detail/limits.h"
 #include "screens/core/result_lines.h"
 
 namespace vantrosk {
@@ -28,11 +28,11 @@ void seatedValveHead(Console& con, std::string_view word, const SeatedValveInput
 }
 
 void referredToValve(Console& con, const SeatedValveResult& r) {
-    referredBlock(con, " Referred to d2 (valve):", r.at2, " Kt2= ", r.Kt2, r.length2);
+    referredBlock(con, " Referred to d2 (valve):", r.at2, " Kt2= ", r.Kt2, heldLengths(r.length2));
 }
 
 void referredToPipe(Console& con, const SeatedValveResult& r) {
-    referredBlock(con, " Referred to d3 (associated pipe):", r.at3, " Kt3= ", r.Kt3, r.length3);
+    referredBlock(con, " Referred to d3 (associated pipe):", r.at3, " Kt3= ", r.Kt3, heldLengths(r.length3));
 }
 
 }  // namespace vantrosk

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "arith/piping/seated_valve.h"
+#include "vantrosk/piping/seated_valve.h"
 #include "console/console.h"
 
 namespace vantrosk {

@@ -60,7 +60,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
                 const SeatedValveInputs in{.LD = s.LD, .d1 = dims.d1, .d2 = dims.d2, .d3 = s.d3, .e = dims.e};
                 const SeatedValveResult r = swingFoot({.kind = entry.kind, .valve = in});
                 showReports(con, r.reports);
-                if (!r.reports.overflowed()) {
+                if (!r.reports.has(Report::Kind::Overflow)) {
                     seatedValveHead(con, entry.word, in, dims.Theta, r);
                     referredToValve(con, r);
                     referredToPipe(con, r);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/swing_foot.h"
+#include "vantrosk/piping/swing_foot.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 

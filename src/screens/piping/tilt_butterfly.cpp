@@ -6,6 +6,7 @@
 #include "screens/core/result_lines.h"
 #include "screens/piping/associated_pipe.h"
 #include "screens/piping/piping_state.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 namespace {
@@ -42,14 +43,15 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
 
             const ValveResult r = tiltButterfly({.kind = kind, .d = dims.d, .d2 = dims.d2, .e = dims.e});
             showReports(con, r.reports);
-            if (r.reports.overflowed()) return;
+            if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().A(entry.word, 18).put(" ").A(kKindTexts[static_cast<int32_t>(kind) - 1], 15);
             con.rec(' ').put("   d= ").F(dims.d, 13, 6).put("   d2= ").F(dims.d2, 13, 6);
             con.rec(' ').put("   a= ").F(r.a, 13, 6).put("   a2= ").F(r.a2, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
             if (r.computed) {
-                referredBlock(con, " Referred to d (valve):", r.at, "  Kt= ", r.Kt, r.length);
-                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2, r.length2);
+                referredBlock(con, " Referred to d (valve):", r.at, "  Kt= ", r.Kt,
+                              {r.length.LD, detail::limitResult(r.length.EqvL)});
+                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2, heldLengths(r.length2));
             } else {
                 con.rec(' ').put(" No L/D for an undefined tilt; enter a tilt indicator of 1 or 2.");
             }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "arith/piping/tilt_butterfly.h"
+#include "vantrosk/piping/tilt_butterfly.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
 
