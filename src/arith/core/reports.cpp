@@ -42,7 +42,9 @@ std::string describe(const Report& r) {
     s += ": ";
     switch (r.kind) {
         case Report::Kind::InvalidInput:
-            s.append(r.input).append(" = ").append(number(r.x)).append(" ").append(r.what);
+            s.append(r.input);
+            if (!std::isnan(r.x)) s.append(" = ").append(number(r.x));
+            s.append(" ").append(r.what);
             break;
         case Report::Kind::Overflow: s += "values too large to compute; no result"; break;
         case Report::Kind::LookupFailure:

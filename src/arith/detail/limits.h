@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
 #include <initializer_list>
-
+#include <limits>
 #include <string_view>
 
 #include "vantrosk/core/reports.h"

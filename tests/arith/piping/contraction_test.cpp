@@ -35,12 +35,12 @@ TEST(DiameterChange, ChoosesTheFormulaByKindAndAngle) {
         {"no change", DiameterChange::Contraction, 2, 2, 0, 0.00015f, "     0.000000", "     0.000000"},
         // A vanishing d1 (a1/a2 at or below 0.001 once gave 0 and 0): Kt1
         // keeps the formula's value, Kt2 grows past its field.
-        {"vanishing contraction, a1/a2 = 0.0009", DiameterChange::Contraction, 0.03f, 1, 180, 0.00015f,
-         "     0.499550", "616728.500000"},
-        {"vanishing expansion, a1/a2 = 0.0009", DiameterChange::Expansion, 0.03f, 1, 180, 0.00015f,
-         "     0.998201", "*************"},
-        {"vanishing contraction, a1/a2 = 1e-6", DiameterChange::Contraction, 0.01f, 10, 180, 0.00015f,
-         "     0.499999", "*************"},
+        {"vanishing contraction, a1/a2 = 0.0009", DiameterChange::Contraction, 0.03f, 1, 180, 0.00015f, "     0.499550",
+         "616728.500000"},
+        {"vanishing expansion, a1/a2 = 0.0009", DiameterChange::Expansion, 0.03f, 1, 180, 0.00015f, "     0.998201",
+         "*************"},
+        {"vanishing contraction, a1/a2 = 1e-6", DiameterChange::Contraction, 0.01f, 10, 180, 0.00015f, "     0.499999",
+         "*************"},
     };
     for (const Case& c : cases) {
         const DiameterChangeResult r =
@@ -91,6 +91,86 @@ TEST(DiameterChange, HugeEquivalentLengthsComeAsComputed) {
     EXPECT_GT(r.Kt2, 900000.0f);
     EXPECT_FLOAT_EQ(r.length2.LD, r.Kt2 / r.at2.fT);
     EXPECT_FLOAT_EQ(r.length2.EqvL, r.Kt2 * 1.0f / (12.0f * r.at2.fT));
+}
+
+// An input outside its domain is reported by name and nothing is computed.
+TEST(DiameterChange, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        DiameterChangeInputs in;
+        const char* input;
+        const char* sentence;
+    };
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const Case cases[] = {
+        {"negative d1",
+         {DiameterChange::Contraction, -1.0f, 2.0f, 30.0f, 0.00015f},
+         "d1",
+         "CNTRCT: d1 = -1 must be greater than 0."},
+        {"zero d2",
+         {DiameterChange::Expansion, 1.0f, 0.0f, 30.0f, 0.00015f},
+         "d2",
+         "EXPANS: d2 = 0 must be greater than 0."},
+        {"NaN angle",
+         {DiameterChange::Contraction, 1.0f, 2.0f, nan, 0.00015f},
+         "theta",
+         "CNTRCT: theta is not a finite number."},
+        {"negative angle",
+         {DiameterChange::Contraction, 1.0f, 2.0f, -1.0f, 0.00015f},
+         "theta",
+         "CNTRCT: theta = -1 must be 0 or more."},
+        {"infinite roughness",
+         {DiameterChange::Contraction, 1.0f, 2.0f, 30.0f, inf},
+         "e",
+         "CNTRCT: e = inf is not a finite number."},
+        {"a kind of neither",
+         {static_cast<DiameterChange>(7), 1.0f, 2.0f, 30.0f, 0.00015f},
+         "kind",
+         "EXPANS: kind = 7 is not one of its choices."},
+    };
+    for (const Case& c : cases) {
+        const DiameterChangeResult r = diameterChange(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(r.reports[0].kind, Report::Kind::InvalidInput) << c.name;
+        EXPECT_EQ(r.reports[0].input, c.input) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.Kt1, 0.0f) << c.name;
+    }
+}
+
+// The limits the dialogue applies before it computes are the fitting's own:
+// an angle above 180 is worked out at 180 (with a warning), none at all as
+// 0.000001, equal diameters with no angle, a roughness of 0 as 0.000001.
+TEST(DiameterChange, WorksOutItsInputsWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        float d1, d2, theta, e;
+        float workedTheta, workedE;
+        bool heldWarning;
+    };
+    const Case cases[] = {
+        {"200 degrees", 1, 2, 200, 0.00015f, 180, 0.00015f, true},
+        {"no angle", 1, 2, 0, 0.00015f, kTiny, 0.00015f, false},
+        {"equal diameters", 2, 2, 30, 0.00015f, 0, 0.00015f, false},
+        {"smooth", 1, 2, 30, 0, 30, kTiny, false},
+    };
+    for (const Case& c : cases) {
+        const DiameterChangeResult r =
+            diameterChange({.kind = DiameterChange::Contraction, .d1 = c.d1, .d2 = c.d2, .theta = c.theta, .e = c.e});
+        EXPECT_TRUE(r.ok()) << c.name;
+        EXPECT_EQ(r.worked.theta, c.workedTheta) << c.name;
+        EXPECT_EQ(r.worked.e, c.workedE) << c.name;
+        EXPECT_EQ(r.reports.has(Report::Kind::Held), c.heldWarning) << c.name;
+    }
+    const DiameterChangeResult at180 =
+        diameterChange({.kind = DiameterChange::Contraction, .d1 = 1, .d2 = 2, .theta = 180, .e = 0.00015f});
+    const DiameterChangeResult at200 =
+        diameterChange({.kind = DiameterChange::Contraction, .d1 = 1, .d2 = 2, .theta = 200, .e = 0.00015f});
+    EXPECT_EQ(at200.Kt2, at180.Kt2);
+    EXPECT_EQ(describe(*at200.reports.find(Report::Kind::Held)),
+              "CNTRCT: theta = 200 lies outside the range its method covers; worked out at 180.");
 }
 
 }  // namespace
