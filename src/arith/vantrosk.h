@@ -9,6 +9,7 @@
 #pragma once
 
 #include "vantrosk/calc.h"
+#include "vantrosk/catalogue/catalogue.h"
 #include "vantrosk/core/area_ratios.h"
 #include "vantrosk/core/ffturb.h"
 #include "vantrosk/core/formulas.h"

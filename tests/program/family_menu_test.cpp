@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "program/calculator_items.h"
 #include "program/duct_menu.h"
+#include "program/main_program.h"
 #include "program/piping_menu.h"
 
 namespace vantrosk {
@@ -29,9 +31,23 @@ TEST(FamilyMenus, EveryRowsLineNamesItsItemAndCode) {
     }
 }
 
-TEST(FamilyMenus, TheCalculatorsAreTheSameSubprogramsInBothFamilies) {
-    for (int32_t item = kFamilyItems + 1; item <= kMenuItems; ++item) {
-        EXPECT_EQ(menuItem(pipingMenu(), item).run, menuItem(ductworkMenu(), item).run) << item;
+// Choosing an item runs the unit its line names: its title shows that
+// code. The answers: no colours, the family, the panel's and the notes'
+// pauses, the item; then the input ends.
+TEST(FamilyMenus, EveryItemRunsTheUnitItsLineNames) {
+    const struct {
+        const FamilyMenu* menu;
+        const char* answer;
+    } families[] = {{&pipingMenu(), "1"}, {&ductworkMenu(), "2"}};
+    for (const auto& family : families) {
+        for (int32_t item = 1; item <= kMenuItems; ++item) {
+            std::istringstream in(std::string("1\n") + family.answer + "\n\n\n" + std::to_string(item) + "\n");
+            std::ostringstream out, err;
+            ASSERT_EQ(VANTROSK(in, out, err), 0);
+            const std::string code(menuItem(*family.menu, item).code);
+            EXPECT_NE(out.str().find("Program " + code), std::string::npos)
+                << family.menu->panelName << " item " << item << " does not run " << code;
+        }
     }
 }
 

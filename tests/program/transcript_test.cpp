@@ -48,6 +48,13 @@ TEST_P(Transcript, MatchesExpectedOutput) {
         << "error stream differs from " << errPath;
 }
 
+// A missing or empty folder would leave the suite with nothing to check,
+// and passing.
+TEST(Transcripts, TheFolderHoldsThem) {
+    ASSERT_TRUE(fs::is_directory(VANTROSK_TRANSCRIPTS)) << VANTROSK_TRANSCRIPTS;
+    EXPECT_FALSE(transcriptNames().empty()) << "no transcripts in " << VANTROSK_TRANSCRIPTS;
+}
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Transcript);
 
 INSTANTIATE_TEST_SUITE_P(All, Transcript, testing::ValuesIn(transcriptNames()),
