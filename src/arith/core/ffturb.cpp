@@ -14,6 +14,9 @@ constexpr float kFrictionChart[8][2] = {
     {-3.0f, -1.70f}, {-2.0f, -1.42f}, {-1.0f, -1.08f}, {0.0f, 0.67f},
 };
 
+constexpr Chart kChart = chartOf(kFrictionChart);
+static_assert(kChart.ordered);
+
 constexpr LookupSite kSite{"FFTURB", "Log10 RR", "Log10 fT", 11};
 
 }  // namespace
@@ -25,7 +28,7 @@ float FFTURB(Reports& reports, float relativeRoughness) {
         reports.add({.kind = Report::Kind::RoughnessFloor, .unit = "FFTURB", .x = relativeRoughness});
     }
     const float logRR = log10f(rr);
-    return powf(10.0f, lookupReported(reports, chartOf(kFrictionChart), logRR, kSite, 1).y.value[1]);
+    return powf(10.0f, lookupValue(reports, kChart, logRR, kSite, 1));
 }
 
 }  // namespace vantrosk

@@ -9,19 +9,37 @@
 
 namespace vantrosk::detail {
 
+// Abscissae closer than this count as the same.
+inline constexpr float kAbscissaTolerance = 1.0E-30f;
+
+// Whether the first `points` abscissae of a table rise (or fall) in turn,
+// each differing from the last: LGRNG then need not check the points it
+// takes.
+template <int32_t Rows, int32_t Columns>
+constexpr bool inOrder(const float (&table)[Rows][Columns], int32_t points) {
+    bool rising = true, falling = true;
+    for (int32_t i = 1; i < points; ++i) {
+        const float step = table[i][0] - table[i - 1][0];
+        rising = rising && step >= kAbscissaTolerance;
+        falling = falling && -step >= kAbscissaTolerance;
+    }
+    return rising || falling;
+}
+
 // A chart: its points as rows, each row holding the abscissa (column 0) and
 // the values, in the chart's published column order.
 struct Chart {
     const float* cells;
     int32_t columns;
     int32_t points;  // rows in use
+    bool ordered = false;  // abscissae in order, as inOrder() says
 
     float at(int32_t row, int32_t column) const { return cells[row * columns + column]; }
 };
 
 template <int32_t Rows, int32_t Columns>
 constexpr Chart chartOf(const float (&table)[Rows][Columns], int32_t points = Rows) {
-    return Chart{&table[0][0], Columns, points};
+    return Chart{&table[0][0], Columns, points, inOrder(table, points)};
 }
 
 // The status of a lookup, SUBSW; its number is what an error report shows.
@@ -42,5 +60,8 @@ struct Lookup {
 // Interpolates the chart at x into y (one value per column of the chart) and
 // returns SUBSW. For Subsw::TooFewPoints y is left as it was.
 Subsw LGRNG(const Chart& chart, float x, Lookup& y);
+
+// The same lookup for one column only: its value, as LGRNG would leave it.
+Subsw LGRNG(const Chart& chart, float x, int32_t column, float& value);
 
 }  // namespace vantrosk::detail

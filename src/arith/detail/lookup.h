@@ -28,4 +28,8 @@ struct ReportedLookup {
 // `shown` as the value it left.
 ReportedLookup lookupReported(Reports& reports, const Chart& chart, float x, const LookupSite& site, int32_t shown);
 
+// One column's value at x, the others not worked out; a failure adds its
+// report at site with that value.
+float lookupValue(Reports& reports, const Chart& chart, float x, const LookupSite& site, int32_t column);
+
 }  // namespace vantrosk::detail

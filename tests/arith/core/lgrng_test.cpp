@@ -86,5 +86,33 @@ TEST(Lgrng, OutsideAfterAFullResultClearsEveryColumn) {
     for (float v : y.value) EXPECT_EQ(v, 0.0f);
 }
 
+// One column alone is read exactly as the whole lookup reads it, on charts
+// in order and on one that is not, between, on and outside the points.
+TEST(Lgrng, OneColumnIsTheSameAsTheWholeLookup) {
+    const Chart charts[] = {chartOf(kSquares), chartOf(kSquaresDescending), chartOf(kRepeatedAbscissa),
+                            chartOf(kLineAndParabola), chartOf(kSquares, 2)};
+    for (const Chart& chart : charts) {
+        for (float x = -0.5f; x <= 5.5f; x += 0.0625f) {
+            Lookup all;
+            const Subsw status = LGRNG(chart, x, all);
+            for (int32_t k = 0; k < chart.columns; ++k) {
+                float one = -1.0f;
+                EXPECT_EQ(LGRNG(chart, x, k, one), status) << x;
+                if (status != Subsw::TooFewPoints) {
+                    EXPECT_EQ(one, all.value[k]) << "x " << x << " column " << k;
+                }
+            }
+        }
+    }
+}
+
+TEST(Lgrng, KnowsWhichChartsAreInOrder) {
+    EXPECT_TRUE(chartOf(kSquares).ordered);
+    EXPECT_TRUE(chartOf(kSquaresDescending).ordered);
+    EXPECT_TRUE(chartOf(kLineAndParabola).ordered);
+    EXPECT_FALSE(chartOf(kRepeatedAbscissa).ordered);
+    EXPECT_TRUE(chartOf(kRepeatedAbscissa, 2).ordered);  // the points in use only
+}
+
 }  // namespace
 }  // namespace vantrosk::detail
