@@ -29,6 +29,32 @@ bool monotonic(const Chart& chart, int32_t first, int32_t count, bool ascending)
     return true;
 }
 
+// The three points of a bracket between rows i-1 and i: the first three, the
+// last three, or (tested on both sides) four, of which the nearest three are
+// taken later.
+void bracketPoints(Selection& s, int32_t i, int32_t n, int32_t& count) {
+    if (i == 2) {
+        s.first = 1;
+    } else if (i == n) {
+        s.first = n - 2;
+    } else {
+        s.first = i - 2;
+        count = 4;
+    }
+}
+
+// A chart whose abscissae rise in turn: the first row at or above x is found
+// by one comparison a row. The row before it may still match x within the
+// tolerance (a tiny x just above it), and is tried first, as the row-by-row
+// search of the other charts would.
+int32_t stopInRisingChart(const Chart& chart, float x) {
+    const int32_t n = chart.points;
+    int32_t j = 2;
+    while (j <= n && x > chart.at(j - 1, 0)) ++j;
+    if (j > 2 && same(x, chart.at(j - 2, 0))) return j - 1;
+    return j;
+}
+
 Selection select(const Chart& chart, float x) {
     const int32_t n = chart.points;
     const auto t = [&](int32_t i) { return chart.at(i - 1, 0); };
@@ -43,23 +69,27 @@ Selection select(const Chart& chart, float x) {
         s.first = 1;
     } else {
         ascending = x > t(1);
-        for (int32_t i = 2; i <= n; ++i) {
-            if (same(x, t(i))) {
+        if (ascending && chart.ordered && t(2) > t(1)) {
+            const int32_t i = stopInRisingChart(chart, x);
+            if (i <= n && same(x, t(i))) {
                 s.match = i;
                 s.first = i == n ? n - 2 : i - 1;
-                break;
-            }
-            if (ascending ? x <= t(i) : x > t(i)) {
+            } else if (i <= n) {
                 bracket = i;
-                if (i == 2) {
-                    s.first = 1;
-                } else if (i == n) {
-                    s.first = n - 2;
-                } else {
-                    s.first = i - 2;
-                    count = 4;
+                bracketPoints(s, i, n, count);
+            }
+        } else {
+            for (int32_t i = 2; i <= n; ++i) {
+                if (same(x, t(i))) {
+                    s.match = i;
+                    s.first = i == n ? n - 2 : i - 1;
+                    break;
                 }
-                break;
+                if (ascending ? x <= t(i) : x > t(i)) {
+                    bracket = i;
+                    bracketPoints(s, i, n, count);
+                    break;
+                }
             }
         }
         if (s.match == 0 && bracket == 0) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vantrosk::detail {
 namespace {
 
@@ -112,6 +114,31 @@ TEST(Lgrng, KnowsWhichChartsAreInOrder) {
     EXPECT_TRUE(chartOf(kLineAndParabola).ordered);
     EXPECT_FALSE(chartOf(kRepeatedAbscissa).ordered);
     EXPECT_TRUE(chartOf(kRepeatedAbscissa, 2).ordered);  // the points in use only
+}
+
+// A chart known to be in order is searched by a shorter way; it finds what
+// the row-by-row search finds, tiny values around a zero abscissa included.
+TEST(Lgrng, ChartsInOrderAreReadAsAnyOtherChart) {
+    static constexpr float kAroundZero[5][2] = {{-2, 4}, {-1, 1}, {0, 0}, {1, 1}, {2, 4}};
+    static constexpr float kTinyValues[4][2] = {{-3e-30f, 1}, {0, 2}, {1.5e-30f, 3}, {3e-30f, 4}};
+    const Chart charts[] = {chartOf(kSquares), chartOf(kLineAndParabola), chartOf(kAroundZero), chartOf(kTinyValues)};
+    const float xs[] = {-3.0f,    -2.0f,  -1.5f,    -1e-30f, -1e-31f,  0.0f,         1e-31f, 5e-31f,
+                        1.5e-30f, 2e-30f, 2.1e-30f, 3e-30f,  3.5e-30f, 0.5f,         1.0f,   1.5f,
+                        2.5f,     4.0f,   5.0f,     5.5f,    6.0f,     std::nanf("")};
+    for (const Chart& chart : charts) {
+        ASSERT_TRUE(chart.ordered);
+        Chart searched = chart;
+        searched.ordered = false;
+        for (float x : xs) {
+            Lookup fast, slow;
+            EXPECT_EQ(LGRNG(chart, x, fast), LGRNG(searched, x, slow)) << x;
+            for (int32_t k = 0; k < chart.columns; ++k) {
+                EXPECT_TRUE(fast.value[k] == slow.value[k] ||
+                            (fast.value[k] != fast.value[k] && slow.value[k] != slow.value[k]))
+                    << "x " << x << " column " << k;
+            }
+        }
+    }
 }
 
 }  // namespace
