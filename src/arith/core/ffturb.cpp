@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "vantrosk/detail/friction_chart.h"
 #include "vantrosk/detail/lookup.h"
 
 namespace vantrosk {
@@ -21,6 +22,29 @@ constexpr LookupSite kSite{"FFTURB", "Log10 RR", "Log10 fT", 11};
 
 }  // namespace
 
+// The chart's abscissae are the whole numbers -7 to 0, one a row, so the
+// rows around x follow from x itself: the first row at or above it is
+// ceil(x) + 8, as LGRNG's search finds it. A value outside the chart, or on
+// its first row, goes the long way, which also reports a failure.
+float detail::frictionLog(Reports& reports, float x) {
+    constexpr int32_t n = 8;
+    if (!(x > -7.0f && x <= 0.0f)) return lookupValue(reports, kChart, x, kSite, 1);
+    const auto t = [](int32_t row) { return kFrictionChart[row - 1][0]; };
+    const int32_t j = static_cast<int32_t>(ceilf(x)) + n;
+    if (sameAbscissa(x, t(j))) return kFrictionChart[j - 1][1];
+    int32_t first = j - 2;
+    if (j == 2) {
+        first = 1;
+    } else if (j == n) {
+        first = n - 2;
+    } else if (std::fabs(x - t(j)) < std::fabs(x - t(j - 1))) {
+        first = j - 1;
+    }
+    return throughRows(kChart, first, x, 1);
+}
+
+Chart detail::frictionChart() { return kChart; }
+
 float FFTURB(Reports& reports, float relativeRoughness) {
     float rr = relativeRoughness;
     if (rr < 1.0E-07f) {
@@ -28,7 +52,7 @@ float FFTURB(Reports& reports, float relativeRoughness) {
         reports.add({.kind = Report::Kind::RoughnessFloor, .unit = "FFTURB", .x = relativeRoughness});
     }
     const float logRR = log10f(rr);
-    return powf(10.0f, lookupValue(reports, kChart, logRR, kSite, 1));
+    return powf(10.0f, frictionLog(reports, logRR));
 }
 
 }  // namespace vantrosk

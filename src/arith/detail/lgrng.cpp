@@ -7,7 +7,7 @@
 namespace vantrosk::detail {
 namespace {
 
-bool same(float a, float b) { return std::fabs(a - b) < kAbscissaTolerance; }
+bool same(float a, float b) { return sameAbscissa(a, b); }
 
 // Where x lies among the rows (numbered from 1, as the points of a chart
 // are): the row it matches, or the first of the three rows through which the
@@ -128,6 +128,10 @@ float interpolated(const Chart& chart, int32_t a, const Weights& w, int32_t k) {
 }
 
 }  // namespace
+
+float throughRows(const Chart& chart, int32_t first, float x, int32_t column) {
+    return interpolated(chart, first, weights(chart, first, x), column);
+}
 
 Subsw LGRNG(const Chart& chart, float x, Lookup& y) {
     assert(chart.columns >= 1 && chart.columns <= kMaxChartColumns);

@@ -4,6 +4,7 @@
 // logarithms and are looked up at the logarithm of x.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -11,6 +12,8 @@ namespace vantrosk::detail {
 
 // Abscissae closer than this count as the same.
 inline constexpr float kAbscissaTolerance = 1.0E-30f;
+
+inline bool sameAbscissa(float a, float b) { return std::fabs(a - b) < kAbscissaTolerance; }
 
 // Whether the first `points` abscissae of a table rise (or fall) in turn,
 // each differing from the last: LGRNG then need not check the points it
@@ -31,7 +34,7 @@ constexpr bool inOrder(const float (&table)[Rows][Columns], int32_t points) {
 struct Chart {
     const float* cells;
     int32_t columns;
-    int32_t points;  // rows in use
+    int32_t points;        // rows in use
     bool ordered = false;  // abscissae in order, as inOrder() says
 
     float at(int32_t row, int32_t column) const { return cells[row * columns + column]; }
@@ -63,5 +66,10 @@ Subsw LGRNG(const Chart& chart, float x, Lookup& y);
 
 // The same lookup for one column only: its value, as LGRNG would leave it.
 Subsw LGRNG(const Chart& chart, float x, int32_t column, float& value);
+
+// The value of one column at x on the polynomial through rows first to
+// first + 2 (numbered from 1), as LGRNG interpolates it once it has chosen
+// them.
+float throughRows(const Chart& chart, int32_t first, float x, int32_t column);
 
 }  // namespace vantrosk::detail

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
-#include "vantrosk/detail/relations.h"
 #include "screens/core/report_screens.h"
 #include "support/console_fixture.h"
 #include "support/printed.h"
+#include "vantrosk/detail/friction_chart.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
@@ -82,6 +83,30 @@ TEST(ResultRelations, TurnACoefficientIntoEquivalentLengths) {
     const EquivalentLength huge = detail::equivalentLength(1.0e9f, 1000.0f, 0.01f);
     EXPECT_FLOAT_EQ(huge.LD, 1.0e11f);
     EXPECT_FLOAT_EQ(huge.EqvL, 1.0e9f * 1000.0f / 0.12f);
+}
+
+// The friction chart is read by a short way that must find what LGRNG finds,
+// bit for bit: every float around each whole number, a sweep of the chart,
+// its ends and what lies beyond them.
+TEST(FrictionChart, ReadsAsLGRNGReadsIt) {
+    const detail::Chart chart = detail::frictionChart();
+    std::vector<float> xs = {-7.5f, -7.0f, 0.0f, -0.0f, 1e-31f, -1e-31f, 1e-29f, 0.5f, INFINITY, -INFINITY, NAN};
+    for (int whole = -7; whole <= 0; ++whole) {
+        float up = static_cast<float>(whole), down = up;
+        for (int i = 0; i < 2000; ++i) {
+            xs.push_back(up = std::nextafter(up, 1.0f));
+            xs.push_back(down = std::nextafter(down, -8.0f));
+        }
+    }
+    for (float x = -7.25f; x <= 0.25f; x += 0.0001f) xs.push_back(x);
+    for (float x : xs) {
+        Reports direct, generic;
+        float expected = -1.0f;
+        const detail::Subsw status = detail::LGRNG(chart, x, 1, expected);
+        const float got = detail::frictionLog(direct, x);
+        ASSERT_TRUE(got == expected || (got != got && expected != expected)) << x;
+        EXPECT_EQ(direct.size(), status == detail::Subsw::Ok ? 0 : 1) << x;
+    }
 }
 
 }  // namespace
