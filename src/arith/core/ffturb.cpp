@@ -24,23 +24,30 @@ constexpr LookupSite kSite{"FFTURB", "Log10 RR", "Log10 fT", 11};
 
 // The chart's abscissae are the whole numbers -7 to 0, one a row, so the
 // rows around x follow from x itself: the first row at or above it is
-// ceil(x) + 8, as LGRNG's search finds it. A value outside the chart, or on
-// its first row, goes the long way, which also reports a failure.
+// ceil(x) + 8 (for x at most 0, ceil is the truncation), as LGRNG's search
+// finds it. Through any three neighbouring rows the polynomial's
+// denominators are 2, -1 and 2: dividing by them is multiplying by 0.5 and
+// negating, to the same bit. A value outside the chart, or on its first row,
+// goes the long way, which also reports a failure.
 float detail::frictionLog(Reports& reports, float x) {
     constexpr int32_t n = 8;
     if (!(x > -7.0f && x <= 0.0f)) return lookupValue(reports, kChart, x, kSite, 1);
     const auto t = [](int32_t row) { return kFrictionChart[row - 1][0]; };
-    const int32_t j = static_cast<int32_t>(ceilf(x)) + n;
-    if (sameAbscissa(x, t(j))) return kFrictionChart[j - 1][1];
-    int32_t first = j - 2;
+    const auto f = [](int32_t row) { return kFrictionChart[row - 1][1]; };
+    const int32_t j = static_cast<int32_t>(x) + n;
+    if (sameAbscissa(x, t(j))) return f(j);
+    int32_t a = j - 2;
     if (j == 2) {
-        first = 1;
+        a = 1;
     } else if (j == n) {
-        first = n - 2;
+        a = n - 2;
     } else if (std::fabs(x - t(j)) < std::fabs(x - t(j - 1))) {
-        first = j - 1;
+        a = j - 1;
     }
-    return throughRows(kChart, first, x, 1);
+    const float x1 = t(a), x2 = t(a + 1), x3 = t(a + 2);
+    const float product = (x - x1) * (x - x2) * (x - x3);
+    const float w1 = product / (x - x1) * 0.5f, w2 = -(product / (x - x2)), w3 = product / (x - x3) * 0.5f;
+    return w1 * f(a) + w2 * f(a + 1) + w3 * f(a + 2);
 }
 
 Chart detail::frictionChart() { return kChart; }

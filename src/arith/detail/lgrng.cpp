@@ -129,10 +129,6 @@ float interpolated(const Chart& chart, int32_t a, const Weights& w, int32_t k) {
 
 }  // namespace
 
-float throughRows(const Chart& chart, int32_t first, float x, int32_t column) {
-    return interpolated(chart, first, weights(chart, first, x), column);
-}
-
 Subsw LGRNG(const Chart& chart, float x, Lookup& y) {
     assert(chart.columns >= 1 && chart.columns <= kMaxChartColumns);
     if (chart.points < 3) return Subsw::TooFewPoints;

@@ -67,9 +67,4 @@ Subsw LGRNG(const Chart& chart, float x, Lookup& y);
 // The same lookup for one column only: its value, as LGRNG would leave it.
 Subsw LGRNG(const Chart& chart, float x, int32_t column, float& value);
 
-// The value of one column at x on the polynomial through rows first to
-// first + 2 (numbered from 1), as LGRNG interpolates it once it has chosen
-// them.
-float throughRows(const Chart& chart, int32_t first, float x, int32_t column);
-
 }  // namespace vantrosk::detail
