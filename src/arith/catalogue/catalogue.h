@@ -85,6 +85,10 @@ struct Entry {
     // Computes the entry from one value per input, in their order, each
     // given; the fitting checks them itself.
     Evaluation (*compute)(std::span<const float> values);
+    // A name for the fitting as an identifier, in lower case with
+    // underscores ("gate_valve", "bend_circular"): what bindings to other
+    // languages call it.
+    std::string_view name = {};
 };
 
 // Every fitting and calculator, in the order of the piping menu, then the
