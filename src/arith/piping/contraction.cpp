@@ -104,10 +104,10 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-26";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kCNTRCT{"CNTRCT", 1,        0,  "Sudden and gradual contraction",    kSource,
-                           kInputs,  kOutputs, 10, compute<DiameterChange::Contraction>};
-extern const Entry kEXPANS{"EXPANS", 2,        0,  "Sudden and gradual expansion",    kSource,
-                           kInputs,  kOutputs, 10, compute<DiameterChange::Expansion>};
+extern const Entry kCNTRCT{"CNTRCT", 1,        0,  "Sudden and gradual contraction",     kSource,
+                           kInputs,  kOutputs, 10, compute<DiameterChange::Contraction>, "contraction"};
+extern const Entry kEXPANS{"EXPANS", 2,        0,  "Sudden and gradual expansion",     kSource,
+                           kInputs,  kOutputs, 10, compute<DiameterChange::Expansion>, "expansion"};
 }  // namespace detail
 
 }  // namespace vantrosk
