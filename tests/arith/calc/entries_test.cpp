@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vantrosk/calc.h"
@@ -87,13 +88,14 @@ TEST(CalculatorEntries, ComputeAsTheCalculatorsDo) {
 // A trial point is optional: without one its outputs hold no number, and
 // the result stands.
 TEST(CalculatorEntries, NoTrialValueGivesNoTrialPoint) {
-    for (const char* code : {"NTYPE8", "VPRESS"}) {
+    const std::vector<std::pair<const char*, std::vector<NamedValue>>> cases = {
+        {"NTYPE8", {{"q", 100}, {"dp", 10}, {"x", 2}}},
+        {"VPRESS", {{"rho", 62.4f}, {"v", 10}}},
+    };
+    for (const auto& [code, inputs] : cases) {
         SCOPED_TRACE(code);
         const Entry& entry = *findEntry(code);
-        const std::vector<NamedValue> inputs = {{entry.inputs[0].name, 62.4f}, {entry.inputs[1].name, 10}};
-        std::vector<NamedValue> given = inputs;
-        if (std::string_view(code) == "NTYPE8") given.push_back({"x", 2});
-        const Evaluation e = evaluate(entry, given);
+        const Evaluation e = evaluate(entry, inputs);
         ASSERT_TRUE(e.ok());
         for (int i = 0; i < e.count; ++i) {
             const bool trial = entry.outputs[i].name.starts_with("trial_");
