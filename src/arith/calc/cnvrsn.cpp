@@ -86,9 +86,16 @@ Evaluation compute(std::span<const float> v) {
 }  // namespace
 
 namespace detail {
-extern const Entry kCNVRSN{
-    "CNVRSN", 26, 26,     "Convert Kt to Cv and vice versa", "Crane Co., TP 410, 1988, pp. A-30,31", kInputs,
-    kOutputs, -1, compute};
+extern const Entry kCNVRSN{"CNVRSN",
+                           26,
+                           26,
+                           "Convert Kt to Cv and vice versa",
+                           "Crane Co., TP 410, 1988, pp. A-30,31",
+                           kInputs,
+                           kOutputs,
+                           -1,
+                           compute,
+                           "kt_cv_conversion"};
 }  // namespace detail
 
 }  // namespace vantrosk

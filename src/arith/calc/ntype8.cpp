@@ -94,7 +94,8 @@ extern const Entry kNTYPE8{"NTYPE8",
                            kInputs,
                            kOutputs,
                            -1,
-                           compute};
+                           compute,
+                           "flow_function_node"};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -51,7 +51,7 @@ constexpr Choice kFluids[] = {
 
 constexpr InputSpec kInputs[] = {
     {"t", "fluid temperature (32 to 3000 F; water and gear oil to 600 F)", Quantity::Temperature, Domain::Finite, -kInf,
-     kInf, NAN},
+     kInf, 60.0f},
     {"fluid", "fluid", Quantity::Choice, Domain::Choice, -kInf, kInf, NAN, kFluids},
 };
 
@@ -120,7 +120,8 @@ extern const Entry kPROPRT{"PROPRT",
                            kInputs,
                            kOutputs,
                            -1,
-                           compute};
+                           compute,
+                           "fluid_properties"};
 }  // namespace detail
 
 }  // namespace vantrosk

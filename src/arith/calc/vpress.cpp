@@ -107,7 +107,8 @@ extern const Entry kVPRESS{"VPRESS",
                            kInputs,
                            kOutputs,
                            -1,
-                           compute};
+                           compute,
+                           "velocity_pressure"};
 }  // namespace detail
 
 }  // namespace vantrosk

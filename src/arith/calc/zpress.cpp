@@ -76,7 +76,8 @@ extern const Entry kZPRESS{"ZPRESS",
                            kInputs,
                            kOutputs,
                            -1,
-                           compute};
+                           compute,
+                           "elevation_pressure"};
 }  // namespace detail
 
 }  // namespace vantrosk

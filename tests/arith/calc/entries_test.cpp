@@ -16,12 +16,15 @@ namespace {
 
 TEST(CalculatorEntries, AreItems22To26OfBothMenus) {
     const char* codes[] = {"NTYPE8", "VPRESS", "ZPRESS", "PROPRT", "CNVRSN"};
+    const char* names[] = {"flow_function_node", "velocity_pressure", "elevation_pressure", "fluid_properties",
+                           "kt_cv_conversion"};
     const std::span<const Entry> all = catalogue();
     ASSERT_GE(all.size(), std::size(codes));
     for (size_t i = 0; i < std::size(codes); ++i) {
         // The calculators close the catalogue, in menu order.
         const Entry& entry = all[all.size() - std::size(codes) + i];
         EXPECT_EQ(entry.code, codes[i]);
+        EXPECT_EQ(entry.name, names[i]) << codes[i];
         EXPECT_EQ(entry.pipingItem, static_cast<int32_t>(22 + i)) << codes[i];
         EXPECT_EQ(entry.ductItem, static_cast<int32_t>(22 + i)) << codes[i];
         EXPECT_EQ(entry.coefficient, -1) << codes[i];
