@@ -255,11 +255,11 @@ const Fitting kMix[] = {
              .Co;
      }},
     // Calculators
-    {"NTYPE8", [](const Inputs& in) { return nodeConstants(in.LD, in.theta, in.x).C1; }},
-    {"VPRESS", [](const Inputs& in) { return velocityPressure(in.d2, in.theta).Pv; }},
-    {"ZPRESS", [](const Inputs& in) { return elevationPressure(in.d2, in.theta).Pz; }},
-    {"PROPRT", [](const Inputs& in) { return fluidProperties(in.T).fluids[kWater].english.density; }},
-    {"CNVRSN", [](const Inputs& in) { return convert(in.d2, in.LD * 0.01f, in.e).Cv; }},
+    {"NTYPE8", [](const Inputs& in) { return nodeConstants({.q = in.LD, .dp = in.theta, .x = in.x}).C1; }},
+    {"VPRESS", [](const Inputs& in) { return velocityPressure({.rho = in.d2, .v = in.theta}).velocity.Pv; }},
+    {"ZPRESS", [](const Inputs& in) { return elevationPressure({.rho = in.d2, .dz = in.theta}).Pz; }},
+    {"PROPRT", [](const Inputs& in) { return fluidProperties({.t = in.T, .fluid = Fluid::Water}).english.density; }},
+    {"CNVRSN", [](const Inputs& in) { return convert({.d = in.d2, .kt = in.LD * 0.01f, .e = in.e}).Cv; }},
 };
 
 constexpr size_t kInputs = 1024;

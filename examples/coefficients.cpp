@@ -45,7 +45,7 @@ int main() {
                 orificeInRun.Co2);
 
     // Kt = 1 in a 2 in pipe as a flow coefficient.
-    const Conversion conversion = convert(2.0f, 1.0f, 0.00015f);
+    const ConversionResult conversion = convert({.d = 2.0f, .kt = 1.0f, .e = 0.00015f});
     std::printf("%-36s Cv=%10.6f\n", "Kt 1 at 2 in as Cv", conversion.Cv);
     return 0;
 }

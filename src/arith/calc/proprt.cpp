@@ -1,13 +1,20 @@
 #include "vantrosk/calc/proprt.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
-#include "vantrosk/detail/lgrng.h"
+#include "vantrosk/detail/calculators.h"
+#include "vantrosk/detail/checks.h"
+#include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/lookup.h"
 
 namespace vantrosk {
 using namespace detail;
 namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr std::string_view kUnit = "PROPRT";
 
 // T (F); then for air (0 psig), saturated water and SAE 80/90 gear oil in
 // turn: density (lb/ft3), log10 of viscosity (lb/hr-ft), conductivity
@@ -30,15 +37,23 @@ constexpr float kPropertyChart[11][13] = {
 // Water and gear oil are read only from the rows that hold their data, so
 // that the zeros from 900 F on never bend their curves.
 constexpr int32_t kLiquidRows = 7;
-constexpr float kLiquidLimit = kPropertyChart[kLiquidRows - 1][0];
+static_assert(kPropertyChart[0][0] == kChartLowest && kPropertyChart[10][0] == kChartHighest &&
+              kPropertyChart[kLiquidRows - 1][0] == kLiquidsHighest);
 
-constexpr float kLowest = kPropertyChart[0][0];
-constexpr float kHighest = kPropertyChart[10][0];
+constexpr LookupSite kAirSite{kUnit, "t", "air properties", 1};
+constexpr LookupSite kLiquidSite{kUnit, "t", "liquid properties", 2};
 
-Properties englishAt(const Lookup& y, int32_t fluid) {
-    const int32_t c = 1 + 4 * fluid;
-    return {y.value[c], powf(10.0f, y.value[c + 1]), y.value[c + 2], y.value[c + 3]};
-}
+constexpr Choice kFluids[] = {
+    {"air", static_cast<int32_t>(Fluid::Air), "air at atmospheric pressure (0 psig)"},
+    {"water", static_cast<int32_t>(Fluid::Water), "saturated water"},
+    {"gear_oil", static_cast<int32_t>(Fluid::GearOil), "SAE 80/90 gear oil"},
+};
+
+constexpr InputSpec kInputs[] = {
+    {"t", "fluid temperature (32 to 3000 F; water and gear oil to 600 F)", Quantity::Temperature, Domain::Finite, -kInf,
+     kInf, 60.0f},
+    {"fluid", "fluid", Quantity::Choice, Domain::Choice, -kInf, kInf, NAN, kFluids},
+};
 
 Properties siOf(const Properties& p) {
     return {p.density * 16.018f, p.viscosity * 0.0004134f * 1000000.0f, p.conductivity * 1.731f,
@@ -47,35 +62,66 @@ Properties siOf(const Properties& p) {
 
 }  // namespace
 
-FluidProperties fluidProperties(float T) {
-    FluidProperties r;
-    Lookup whole, liquids;
-    r.subsw = static_cast<int32_t>(LGRNG(chartOf(kPropertyChart), T, whole));
-    const bool liquidData = T <= kLiquidLimit;
-    if (liquidData) {
-        const Subsw subsw = LGRNG(chartOf(kPropertyChart, kLiquidRows), T, liquids);
-        if (r.subsw == 1) r.subsw = static_cast<int32_t>(subsw);
+FluidPropertiesResult fluidProperties(const FluidPropertiesInputs& in) {
+    FluidPropertiesResult r;
+    if (!checkInputs(r.reports, kUnit, kInputs, {in.t, static_cast<float>(in.fluid)})) return r;
+    r.worked = in;
+    const float T = in.t;
+    r.tc = (T - 32.0f) * 5.0f / 9.0f;
+
+    const bool air = in.fluid == Fluid::Air;
+    if (!air && T > kLiquidsHighest) {
+        r.reports.add({.kind = Report::Kind::InvalidInput,
+                       .unit = kUnit,
+                       .input = kInputs[0].name,
+                       .what = "lies above 600 F, beyond the chart's data for water and gear oil",
+                       .x = T});
+        return r;
     }
-    for (int32_t f = kAir; f < kFluids; ++f) {
-        Fluid& fluid = r.fluids[f];
-        fluid.hasData = f == kAir || liquidData;
-        if (!fluid.hasData) continue;
-        fluid.english = englishAt(f == kAir ? whole : liquids, f);
-        fluid.Pr = fluid.english.specificHeat * fluid.english.viscosity / fluid.english.conductivity;
-        fluid.si = siOf(fluid.english);
-    }
-    r.Tc = (T - 32.0f) * 5.0f / 9.0f;
+    // The fluid's four columns: density, log10 of viscosity, conductivity,
+    // specific heat.
+    const int32_t c = 1 + 4 * (static_cast<int32_t>(in.fluid) - 1);
+    const ReportedLookup y = air ? lookupReported(r.reports, chartOf(kPropertyChart), T, kAirSite, c)
+                                 : lookupReported(r.reports, chartOf(kPropertyChart, kLiquidRows), T, kLiquidSite, c);
+    r.english = {y.y.value[c], powf(10.0f, y.y.value[c + 1]), y.y.value[c + 2], y.y.value[c + 3]};
+    r.Pr = r.english.specificHeat * r.english.viscosity / r.english.conductivity;
+    r.si = siOf(r.english);
     return r;
 }
 
-Temperature temperatureOf(float answer) {
-    if (answer < 0.0f) {
-        const float C = -answer;
-        return {C * 9.0f / 5.0f + 32.0f, C};
-    }
-    return {answer, (answer - 32.0f) * 5.0f / 9.0f};
+namespace {
+
+constexpr OutputSpec kOutputs[] = {
+    {"t", "fluid temperature", Quantity::Temperature},
+    {"density", "density", Quantity::Density},
+    {"viscosity", "dynamic viscosity", Quantity::Viscosity},
+    {"conductivity", "thermal conductivity", Quantity::Conductivity},
+    {"specific_heat", "specific heat", Quantity::SpecificHeat},
+    {"Pr", "Prandtl number", Quantity::None},
+};
+
+Evaluation compute(std::span<const float> v) {
+    // A value that names no fluid is reported as given, never cast.
+    Reports invalid;
+    if (!checkInputs(invalid, kUnit, kInputs, {v[0], v[1]})) return outputs(invalid, {0, 0, 0, 0, 0, 0});
+    const FluidPropertiesResult r = fluidProperties({v[0], static_cast<Fluid>(static_cast<int32_t>(v[1]))});
+    const Properties& p = r.english;
+    return outputs(r.reports, {r.worked.t, p.density, p.viscosity, p.conductivity, p.specificHeat, r.Pr});
 }
 
-bool withinChart(float F) { return F >= kLowest && F <= kHighest; }
+}  // namespace
+
+namespace detail {
+extern const Entry kPROPRT{"PROPRT",
+                           25,
+                           25,
+                           "Fluid properties- density, viscosity, conductivity, and specific heat",
+                           "VANTROSK's property chart: air at 0 psig, saturated water, SAE 80/90 gear oil",
+                           kInputs,
+                           kOutputs,
+                           -1,
+                           compute,
+                           "fluid_properties"};
+}  // namespace detail
 
 }  // namespace vantrosk

@@ -1,8 +1,11 @@
 // PROPRT: density, viscosity, thermal conductivity, specific heat and Prandtl
-// number of air at atmospheric pressure, saturated water and an SAE 80/90
-// gear oil at one temperature, in English and in SI units, read from one
-// property chart. The temperature is asked in degrees F, or in degrees C as
-// a negative answer, and must lie within the chart (32 to 3000 F).
+// number of air at atmospheric pressure, saturated water or an SAE 80/90
+// gear oil at one temperature, read from one property chart (32 to 3000 F;
+// water and gear oil to 600 F), in English units and in the SI units the
+// program shows.
+//
+// Units: the temperature in degrees F; the properties in lb/ft3, lb/hr-ft,
+// Btu/hr-ft-F and Btu/lb-F (SI: kg/m3, N-s/m2 times 10**6, W/m-K, J/kg-K).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +14,17 @@
 
 namespace vantrosk {
 
+enum class Fluid : int32_t {
+    Air = 1,      // at atmospheric pressure (0 psig)
+    Water = 2,    // saturated
+    GearOil = 3,  // SAE 80/90
+};
+
+struct FluidPropertiesInputs {
+    float t = 0;  // F, a finite temperature; the chart covers 32 to 3000 (water and gear oil to 600)
+    Fluid fluid = Fluid::Air;
+};
+
 struct Properties {
     float density = 0;       // lb/ft3, or kg/m3
     float viscosity = 0;     // lb/hr-ft, or N-s/m2 times 10**6
@@ -18,33 +32,22 @@ struct Properties {
     float specificHeat = 0;  // Btu/lb-F, or J/kg-K
 };
 
-struct Fluid {
-    bool hasData = false;  // water and gear oil have none above 600 F
+struct FluidPropertiesResult {
+    FluidPropertiesInputs worked;  // the inputs, which nothing changes
+    float tc = 0;                  // the temperature in degrees C
     Properties english;
     Properties si;
     float Pr = 0;  // the same in both unit systems
+    Reports reports;
+
+    bool ok() const { return reports.ok(); }
 };
 
-enum FluidIndex : int32_t { kAir = 0, kWater = 1, kGearOil = 2, kFluids = 3 };
-
-struct FluidProperties {
-    float Tc = 0;             // the temperature in degrees C
-    int32_t subsw = 1;  // status of the chart lookups: 1 when found
-    Fluid fluids[kFluids];
-};
-
-// The properties at T degrees F.
-FluidProperties fluidProperties(float T);
-
-// An answer to the temperature prompt in both scales: a negative answer is
-// minus a Celsius value.
-struct Temperature {
-    float F = 0;
-    float C = 0;
-};
-Temperature temperatureOf(float answer);
-
-// Whether a temperature in degrees F lies within the chart, ends included.
-bool withinChart(float F);
+// An invalid input is reported by name and nothing is computed. Water and
+// gear oil above 600 F have no data: an invalid t, with the temperature in
+// degrees C still given. A temperature outside the chart is a lookup
+// failure, whose report holds the lookup's status; the properties are then
+// those of the values the lookup left.
+FluidPropertiesResult fluidProperties(const FluidPropertiesInputs& in);
 
 }  // namespace vantrosk

@@ -1,42 +1,48 @@
 // VPRESS: velocity pressure and head. For a fluid density and a velocity it
-// gives the velocity pressure Pv = Rho v**2 / 2g (psi) and the velocity head
-// Hv = v**2 / 2g in feet and inches of the fluid and of water; an optional
-// trial velocity, or trial velocity pressure or head, is converted the same
-// way or back to the velocity that produces it.
+// gives the velocity pressure Pv = Rho v**2 / 2g and the velocity head
+// Hv = v**2 / 2g in feet and inches of the fluid and of water at 40 F; an
+// optional trial velocity is converted the same way, or a trial velocity
+// pressure back to the velocity that produces it.
+//
+// Units: density in lb/ft3, velocities in ft/s (and ft/min), pressures in
+// psi, heads in feet and inches.
 #pragma once
-
-#include <cstdint>
 
 #include "vantrosk/core/reports.h"
 
 namespace vantrosk {
 
+struct VelocityPressureInputs {
+    float rho = 0;      // lb/ft3, fluid density, above 0 (below 0.000001 worked out as 0.000001)
+    float v = 0;        // ft/s, velocity, 0 or more
+    float trialV = 0;   // ft/s, a trial velocity, 0 or more; 0 for none
+    float trialPv = 0;  // psi, a trial velocity pressure, 0 or more; 0 for none; not given with a trial velocity
+};
+
+// A velocity and its velocity pressure, with the heads.
 struct VelocityPressure {
-    float fps = 0;        // velocity, ft/sec
+    float fps = 0;        // velocity, ft/s
     float fpm = 0;        // velocity, ft/min
     float Pv = 0;         // psig
     float HvFtFluid = 0;  // head, feet of the fluid
     float HvInFluid = 0;  // head, inches of the fluid
-    float HvFtWater = 0;  // head, feet of water at 40F
-    float HvInWater = 0;  // head, inches of water at 40F
-    Reports reports;
+    float HvFtWater = 0;  // head, feet of water at 40 F
+    float HvInWater = 0;  // head, inches of water at 40 F
 };
 
-// The raw entry of a trial prompt: magnitudes up to 0.000001 are none.
-float trialEntry(float entry);
+struct VelocityPressureResult {
+    // The inputs as worked out: the density at least 0.000001.
+    VelocityPressureInputs worked;
+    VelocityPressure velocity;  // of v
+    VelocityPressure trial;     // of the trial velocity or pressure; NaN when neither is given
+    Reports reports;
 
-// A velocity entry in ft/sec, or in ft/min when negative, as ft/sec.
-float feetPerSecond(float entry);
+    bool ok() const { return reports.ok(); }
+};
 
-// A trial pressure entry in psi, or a head in feet of fluid when negative,
-// as psi.
-float trialPsi(float entry, float rho);
-
-// Pressure and heads of a velocity (ft/sec) in a fluid of density rho (lb/ft3).
-// Both functions add the overflow report of VPRESS when a value overflows.
-VelocityPressure velocityPressure(float rho, float fps);
-
-// The velocity that gives the velocity pressure Pv (psi), with its heads.
-VelocityPressure velocityForPressure(float rho, float Pv);
+// An invalid input, or both trial values, is reported by name and nothing
+// is computed; the square of a huge velocity, or a huge density, overflows
+// and adds the overflow report of VPRESS.
+VelocityPressureResult velocityPressure(const VelocityPressureInputs& in);
 
 }  // namespace vantrosk

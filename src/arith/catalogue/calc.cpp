@@ -4,6 +4,11 @@
 
 namespace vantrosk::detail {
 
-std::span<const Entry* const> calculatorEntries() { return {}; }
+extern const Entry kNTYPE8, kVPRESS, kZPRESS, kPROPRT, kCNVRSN;
+
+std::span<const Entry* const> calculatorEntries() {
+    static constexpr const Entry* kEntries[] = {&kNTYPE8, &kVPRESS, &kZPRESS, &kPROPRT, &kCNVRSN};
+    return kEntries;
+}
 
 }  // namespace vantrosk::detail

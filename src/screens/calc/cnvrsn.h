@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "vantrosk/calc/cnvrsn.h"
 #include "console/console.h"
+#include "vantrosk/calc/cnvrsn.h"
 
 namespace vantrosk {
 

@@ -1,13 +1,10 @@
 #include "screens/calc/ntype8.h"
 
-#include <algorithm>
-
-#include "vantrosk/calc/trial.h"
 #include "console/subprogram_cycle.h"
+#include "screens/calc/answers.h"
 #include "screens/calc/calc_state.h"
-#include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
-#include "screens/core/result_lines.h"
+#include "vantrosk/detail/calculators.h"
 
 namespace vantrosk {
 
@@ -20,27 +17,28 @@ void NTYPE8(Console& con, CalculatorState& state, int32_t& nav) {
             con.rec(' ').put("                Pressure drop = C1 (Flow /C2)**Exp");
         },
         [&] {
-            s.q = std::max(con.askValue({"Enter the flow, q: "}, s.q), kNone);
-            s.dp = std::max(con.askValue({"Enter the pressure drop, dp: "}, s.dp), kNone);
-            s.x = std::clamp(con.askValue({"Enter an exponent, x: "}, s.x), 0.2f, 5.0f);
+            s.q = detail::raisedToTiny(con.askValue({"Enter the flow, q: "}, s.q));
+            s.dp = detail::raisedToTiny(con.askValue({"Enter the pressure drop, dp: "}, s.dp));
+            s.x = detail::heldExponent(con.askValue({"Enter an exponent, x: "}, s.x));
             TrialCase trial;
             do {
-                s.trialFlow = std::max(con.askValue({"Enter any trial flow (or 0.000001): "}, s.trialFlow), kNone);
-                s.trialDp = std::max(con.askValue({"Enter any trial pressure drop (or 0.000001): "}, s.trialDp), kNone);
+                s.trialFlow = detail::raisedToTiny(con.askValue({"Enter any trial flow (or 0.000001): "}, s.trialFlow));
+                s.trialDp =
+                    detail::raisedToTiny(con.askValue({"Enter any trial pressure drop (or 0.000001): "}, s.trialDp));
                 if (!con.confirmed()) return;
                 trial = trialCase(s.trialFlow, s.trialDp);
             } while (trial == TrialCase::Both);
 
-            const NodeConstants c = nodeConstants(s.q, s.dp, s.x);
+            const NodeConstantsResult c =
+                nodeConstants({.q = s.q,
+                               .dp = s.dp,
+                               .x = s.x,
+                               .trialFlow = trial == TrialCase::FromFirst ? s.trialFlow : 0.0f,
+                               .trialDp = trial == TrialCase::FromSecond ? s.trialDp : 0.0f});
             showReports(con, c.reports);
+            // An overflowed trial point is not kept to stand for later runs.
             if (c.reports.has(Report::Kind::Overflow)) return;
-            if (trial != TrialCase::None) {
-                const NodeTrial t = nodeTrial(c.C1, s.x, s.trialFlow, s.trialDp);
-                showReports(con, t.reports);
-                // An overflowed trial point is not kept to stand for later runs.
-                if (t.reports.has(Report::Kind::Overflow)) return;
-                s.trial = t;
-            }
+            if (trial != TrialCase::None) s.trial = c.trial;
 
             con.resultHead().put("Constants C1 or C2 for TRAVENOPLEX Node Type 8;");
             con.rec(' ').put("  Flow Function node:");

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "vantrosk/calc/ntype8.h"
 #include "console/console.h"
+#include "vantrosk/calc/ntype8.h"
 
 namespace vantrosk {
 
@@ -15,8 +15,8 @@ struct NTYPE8State {
     float q = 0;
     float dp = 0;
     float x = 0;
-    float trialFlow = 0;  // 0.000001 means none
-    float trialDp = 0;    // 0.000001 means none
+    float trialFlow = 0;  // as stored; 0.000001 means none
+    float trialDp = 0;    // as stored; 0.000001 means none
     NodeTrial trial;      // stands until a run gives a new trial point
 };
 

@@ -1,10 +1,11 @@
 #include "screens/calc/proprt.h"
 
+#include <array>
+#include <iterator>
+
 #include "console/subprogram_cycle.h"
+#include "screens/calc/answers.h"
 #include "screens/calc/calc_state.h"
-#include "screens/core/dimension_input.h"
-#include "screens/core/report_screens.h"
-#include "screens/core/result_lines.h"
 
 namespace vantrosk {
 
@@ -44,30 +45,36 @@ float askTemperature(Console& con, float T) {
 }
 
 struct FluidLabel {
-    FluidIndex fluid;
+    Fluid fluid;
     std::string_view label;
 };
 
 constexpr FluidLabel kFluidLabels[] = {
-    {kAir, "  Air (0 psig):"}, {kWater, "  Water (sat.):"}, {kGearOil, "  SAE 80/90 GO:"}};
+    {Fluid::Air, "  Air (0 psig):"}, {Fluid::Water, "  Water (sat.):"}, {Fluid::GearOil, "  SAE 80/90 GO:"}};
+constexpr int kFluids = static_cast<int>(std::size(kFluidLabels));
 
 constexpr std::string_view kNamesHeading = "   Density     Viscosity  Conductivity Specfic.ht.    Prandtl";
 constexpr std::string_view kRule = "====.===== ========.==== =======.===== =====.===== =====.====";
 
+// The properties of each fluid, in the order of its line.
+using FluidLines = std::array<FluidPropertiesResult, kFluids>;
+
 // The three fluid lines in English or in SI units; the last ends in `last`.
-void fluidLines(Console& con, const FluidProperties& r, bool si, Colour last) {
-    for (const FluidLabel& entry : kFluidLabels) {
-        const Fluid& fluid = r.fluids[entry.fluid];
-        con.rec(' ').put(entry.label);
+// A fluid with no data at the temperature, the only invalid input the
+// prompt lets through, says so; a failed lookup shows what it left.
+void fluidLines(Console& con, const FluidLines& fluids, bool si, Colour last) {
+    for (int i = 0; i < kFluids; ++i) {
+        const FluidPropertiesResult& fluid = fluids[i];
+        con.rec(' ').put(kFluidLabels[i].label);
         code5(con, Colour::White);
-        if (fluid.hasData) {
+        if (fluid.reports.has(Report::Kind::InvalidInput)) {
+            con.put("   No data above 600 F.");
+        } else {
             const Properties& p = si ? fluid.si : fluid.english;
             con.X(1).F(p.density, 10, 5).X(1).F(p.viscosity, 13, 4).X(1).F(p.conductivity, 13, 5);
             con.X(1).F(p.specificHeat, 11, 5).X(1).F(fluid.Pr, 10, 4);
-        } else {
-            con.put("   No data above 600 F.");
         }
-        code5(con, entry.fluid == kGearOil ? last : Colour::Cyan);
+        code5(con, i == kFluids - 1 ? last : Colour::Cyan);
     }
 }
 
@@ -79,7 +86,7 @@ void temperatureLine(Console& con, float value, std::string_view unit) {
     con.put(unit);
 }
 
-void results(Console& con, float T, const FluidProperties& r) {
+void results(Console& con, float T, const FluidLines& fluids) {
     con.rec(' ');
     code5(con, Colour::Cyan);
     con.rec('+');
@@ -87,14 +94,14 @@ void results(Console& con, float T, const FluidProperties& r) {
     con.rec(' ').X(16).put(kNamesHeading);
     con.rec(' ').X(16).put("  (lb/ft3)    (lb/hr-ft) (Btu/hr-ft-F)  (Btu/lb-F)     number");
     con.rec(' ').X(16).put(kRule);
-    fluidLines(con, r, false, Colour::Cyan);
+    fluidLines(con, fluids, false, Colour::Cyan);
     con.rec(' ');
     con.rec(' ');
-    temperatureLine(con, r.Tc, " (C)");
+    temperatureLine(con, fluids[0].tc, " (C)");
     con.rec(' ').X(16).put(kNamesHeading);
     con.rec(' ').X(16).put("   (kg/m3)    (N-s/m2)E6       (W/m-K)    (J/kg-K)     number");
     con.rec(' ').X(16).put(kRule);
-    fluidLines(con, r, true, Colour::Yellow);
+    fluidLines(con, fluids, true, Colour::Yellow);
 }
 
 }  // namespace
@@ -111,14 +118,19 @@ void PROPRT(Console& con, CalculatorState& state, int32_t& nav) {
         },
         [&] {
             s.T = askTemperature(con, s.T);
-            const FluidProperties r = fluidProperties(s.T);
+            FluidLines fluids;
+            const Report* failure = nullptr;
+            for (int i = 0; i < kFluids; ++i) {
+                fluids[i] = fluidProperties({.t = s.T, .fluid = kFluidLabels[i].fluid});
+                if (failure == nullptr) failure = fluids[i].reports.find(Report::Kind::LookupFailure);
+            }
             con.rec(' ');
             code5(con, Colour::Red);
-            if (r.subsw != 1) {
-                con.rec('+').put("In PROPRT: Error in LGRNG- SUBSW=").I(r.subsw, 1).put(".");
+            if (failure != nullptr) {
+                con.rec('+').put("In PROPRT: Error in LGRNG- SUBSW=").I(failure->status, 1).put(".");
                 code5(con, Colour::Yellow);
             }
-            results(con, s.T, r);
+            results(con, s.T, fluids);
             con.pause();
         });
 }

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "vantrosk/calc/proprt.h"
 #include "console/console.h"
+#include "vantrosk/calc/proprt.h"
 
 namespace vantrosk {
 

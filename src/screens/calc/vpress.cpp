@@ -1,12 +1,10 @@
 #include "screens/calc/vpress.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "vantrosk/calc/trial.h"
 #include "console/subprogram_cycle.h"
+#include "screens/calc/answers.h"
 #include "screens/calc/calc_state.h"
 #include "screens/core/report_screens.h"
+#include "vantrosk/detail/calculators.h"
 
 namespace vantrosk {
 namespace {
@@ -37,9 +35,9 @@ void VPRESS(Console& con, CalculatorState& state, int32_t& nav) {
             con.rec(' ').put("                Hv =     v**2 /2g");
         },
         [&] {
-            s.rho = std::max(con.askValue({"Enter the fluid density, Rho (lb/ft3): "}, s.rho), kNone);
-            s.v = con.askValue({"Enter the velocity, v (ft/sec);", "   or the velocity, v [negative] (ft/min):"}, s.v);
-            if (std::fabs(s.v) < kNone) s.v = kNone;
+            s.rho = detail::raisedToTiny(con.askValue({"Enter the fluid density, Rho (lb/ft3): "}, s.rho));
+            s.v = signedEntry(
+                con.askValue({"Enter the velocity, v (ft/sec);", "   or the velocity, v [negative] (ft/min):"}, s.v));
             float trialFps, psi;
             TrialCase trial;
             do {
@@ -59,21 +57,19 @@ void VPRESS(Console& con, CalculatorState& state, int32_t& nav) {
                 trial = trialCase(trialFps, psi);
             } while (trial == TrialCase::Both);
 
-            const VelocityPressure result = velocityPressure(s.rho, feetPerSecond(s.v));
-            showReports(con, result.reports);
-            if (result.reports.has(Report::Kind::Overflow)) return;
-            if (trial != TrialCase::None) {
-                const VelocityPressure t = trial == TrialCase::FromSecond ? velocityForPressure(s.rho, psi)
-                                                                          : velocityPressure(s.rho, trialFps);
-                showReports(con, t.reports);
-                // An overflowed trial point is not kept to stand for later runs.
-                if (t.reports.has(Report::Kind::Overflow)) return;
-                s.trial = t;
-            }
+            const VelocityPressureResult r =
+                velocityPressure({.rho = s.rho,
+                                  .v = feetPerSecond(s.v),
+                                  .trialV = trial == TrialCase::FromFirst ? trialFps : 0.0f,
+                                  .trialPv = trial == TrialCase::FromSecond ? psi : 0.0f});
+            showReports(con, r.reports);
+            // An overflowed trial point is not kept to stand for later runs.
+            if (r.reports.has(Report::Kind::Overflow)) return;
+            if (trial != TrialCase::None) s.trial = r.trial;
 
             con.resultHead().put("Velocity pressure and head;");
             con.rec(' ').put(" Rho= ").F(s.rho, 13, 6).put("   lb/ft3");
-            showResult(con, result, " Re water @4C (40F, Rho= 62.426 lb/ft3):");
+            showResult(con, r.velocity, " Re water @4C (40F, Rho= 62.426 lb/ft3):");
             con.rec(' ');
             con.rec(' ').put("Trial values:");
             showResult(con, s.trial, " Re water @4C (40F):");

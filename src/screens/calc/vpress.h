@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "vantrosk/calc/vpress.h"
 #include "console/console.h"
+#include "vantrosk/calc/vpress.h"
 
 namespace vantrosk {
 

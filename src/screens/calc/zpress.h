@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "vantrosk/calc/zpress.h"
 #include "console/console.h"
+#include "vantrosk/calc/zpress.h"
 
 namespace vantrosk {
 
@@ -13,7 +13,6 @@ struct CalculatorState;
 struct ZPRESSState {
     float rho = 0;
     float entry = 0;  // kept as typed, so a pressure is offered again as negative
-    ElevationPressure result;
 };
 
 void ZPRESS(Console& con, CalculatorState& state, int32_t& nav);

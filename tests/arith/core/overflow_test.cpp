@@ -8,7 +8,6 @@
 
 #include "vantrosk/calc/cnvrsn.h"
 #include "vantrosk/calc/ntype8.h"
-#include "vantrosk/calc/trial.h"
 #include "vantrosk/calc/vpress.h"
 #include "vantrosk/calc/zpress.h"
 #include "vantrosk/piping/contraction.h"
@@ -86,17 +85,20 @@ TEST(Overflow, IsReportedByTheUnitInsteadOfAResult) {
          [] { return tiltButterfly({.kind = ValveKind::Butterfly, .d = 1.1e19f, .d2 = 1, .e = kE}).reports; },
          "FLYVLV"},
         // Kt = 894 d^4 / Cv² is 894, but d^4 and Cv² both overflow.
-        {"Cv of 1e20 for 1e10 in", [] { return convert(1e10f, -1e20f, kE).reports; }, "CNVRSN"},
-        {"Kt of 1 for 2 in", [] { return convert(2, 1, kE).reports; }, ""},
-        {"node constant C1", [] { return nodeConstants(kNone, 1e9f, 5).reports; }, "NTYPE8"},
+        {"Cv of 1e20 for 1e10 in", [] { return convert({.d = 1e10f, .cv = 1e20f, .e = kE}).reports; }, "CNVRSN"},
+        {"Kt of 1 for 2 in", [] { return convert({.d = 2, .kt = 1, .e = kE}).reports; }, ""},
+        {"node constant C1", [] { return nodeConstants({.q = kTiny, .dp = 1e9f, .x = 5}).reports; }, "NTYPE8"},
         // C1 underflows to 0, and the trial flow from a pressure drop is then infinite.
-        {"node trial flow", [] { return nodeTrial(nodeConstants(1e30f, 1, 5).C1, 5, kNone, 40).reports; }, "NTYPE8"},
-        {"node trial pressure drop", [] { return nodeTrial(1e-3f, 2, 50, kNone).reports; }, ""},
-        {"velocity 1e20 ft/sec", [] { return velocityPressure(62.4f, 1e20f).reports; }, "VPRESS"},
-        {"velocity of a trial pressure", [] { return velocityForPressure(kNone, 1e38f).reports; }, "VPRESS"},
-        {"velocity 10 ft/sec", [] { return velocityPressure(62.4f, 10).reports; }, ""},
-        {"density 1e38 lb/ft3", [] { return elevationPressure(1e38f, 10).reports; }, "ZPRESS"},
-        {"pressure 1e38 psi", [] { return elevationPressure(kNone, -1e38f).reports; }, "ZPRESS"},
+        {"node trial flow", [] { return nodeConstants({.q = 1e30f, .dp = 1, .x = 5, .trialDp = 40}).reports; },
+         "NTYPE8"},
+        {"node trial pressure drop",
+         [] { return nodeConstants({.q = 100, .dp = 10, .x = 2, .trialFlow = 50}).reports; }, ""},
+        {"velocity 1e20 ft/sec", [] { return velocityPressure({.rho = 62.4f, .v = 1e20f}).reports; }, "VPRESS"},
+        {"velocity of a trial pressure",
+         [] { return velocityPressure({.rho = kTiny, .v = 1, .trialPv = 1e38f}).reports; }, "VPRESS"},
+        {"velocity 10 ft/sec", [] { return velocityPressure({.rho = 62.4f, .v = 10}).reports; }, ""},
+        {"density 1e38 lb/ft3", [] { return elevationPressure({.rho = 1e38f, .dz = 10}).reports; }, "ZPRESS"},
+        {"pressure 1e38 psi", [] { return elevationPressure({.rho = kTiny, .pz = 1e38f}).reports; }, "ZPRESS"},
     };
     for (const Case& c : cases) {
         const Reports reports = c.run();
