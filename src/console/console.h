@@ -65,10 +65,12 @@ public:
     }
     Console& put(Colour colour) { return put(colours_.written(colour)); }
     Console& cls() { return put(CLSCOD); }
-    // The edit descriptors leave a field of exactly w cells in the field
-    // buffer; the width known here lets the copy be inlined.
+    // Fw.d goes straight into the pending output, in room for the widest
+    // field, of which it keeps w cells.
     Console& F(float value, int w, int d) {
-        writeF(reserve(static_cast<size_t>(w)), value, w, d);
+        char* const field = room(kMaxFieldWidth);
+        writeF(field, value, w, d);
+        pendingSize_ += static_cast<size_t>(w);
         return *this;
     }
     Console& E(float value, int w, int d) { return putField(editE(field_, value, w, d), w); }
@@ -128,13 +130,11 @@ private:
     std::string_view readLine(int w);
     void drain();
     Console& putPastBuffer(std::string_view text);
-    // n cells at the end of the pending output, for a field to be written in
-    // place.
-    char* reserve(size_t n) {
+    // At least n free cells at the end of the pending output, for a field to
+    // be written in place.
+    char* room(size_t n) {
         if (n > pending_.size() - pendingSize_) drain();
-        char* const cells = pending_.data() + pendingSize_;
-        pendingSize_ += n;
-        return cells;
+        return pending_.data() + pendingSize_;
     }
     Console& putField(std::string_view field, int w) {
         assert(field.size() == static_cast<size_t>(w));
