@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <istream>
@@ -29,9 +30,6 @@ void sync(std::streambuf& buf, std::string_view name) {
 
 }  // namespace
 
-Console::Console(std::istream& in, std::ostream& out, std::ostream& err)
-    : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(*err.rdbuf()) {}
-
 Console& Console::putPastBuffer(std::string_view text) {
     drain();
     if (text.size() > pending_.size()) {
@@ -42,8 +40,8 @@ Console& Console::putPastBuffer(std::string_view text) {
 }
 
 void Console::drain() {
-    const size_t size = pendingSize_;
-    pendingSize_ = 0;
+    const auto size = static_cast<size_t>(next_ - pending_.data());
+    next_ = pending_.data();
     send(out_, {pending_.data(), size}, kOutput);
 }
 
@@ -60,27 +58,66 @@ void Console::flush() {
     sync(out_, kOutput);
 }
 
+Console::Console(std::istream& in, std::ostream& out, std::ostream& err)
+    : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(*err.rdbuf()) {
+    input_[0] = '\0';
+}
+
+// Takes what the input stream has buffered, once everything taken before is
+// read. Scripted answers already there need no flush; a read that may have to
+// wait, even for the rest of a line, shows everything first. False at the end
+// of input.
+bool Console::refill() {
+    std::streamsize available = in_.in_avail();
+    if (available <= 0) {
+        flush();
+        if (in_.sgetc() == std::char_traits<char>::eof()) return false;
+        available = in_.in_avail();
+    }
+    const auto capacity = static_cast<std::streamsize>(input_.size() - 1);
+    inputEnd_ = static_cast<size_t>(in_.sgetn(input_.data(), std::min(available, capacity)));
+    inputBegin_ = 0;
+    input_[inputEnd_] = '\0';
+    return true;
+}
+
 std::string_view Console::readLine(int w) {
     assert(w > 0 && w <= kMaxFieldWidth);
     if (inputEnded_) throw EndOfInput{};
+    const char* const line = inputLine();
+    const auto* end = static_cast<const char*>(std::memchr(line, '\n', inputEnd_ - inputBegin_));
+    if (end == nullptr) return readLineAcrossBlocks(w);
+    const auto length = static_cast<size_t>(end - line);
+    take(length + 1);
+    size_t kept = std::min(length, static_cast<size_t>(w));
+    // A carriage return before the line end is not part of the answer.
+    if (kept == length && kept > 0 && line[kept - 1] == '\r') --kept;
+    return {line, kept};
+}
+
+// A line that the input taken so far does not hold whole: its first w
+// characters are kept in the answer buffer while the rest comes.
+std::string_view Console::readLineAcrossBlocks(int w) {
     const auto width = static_cast<size_t>(w);
     size_t kept = 0;
     size_t length = 0;
     for (;;) {
-        // Scripted answers already buffered need no flush; a read that may
-        // have to wait, even for the rest of a line, shows everything first.
-        if (in_.in_avail() <= 0) flush();
-        const int c = in_.sbumpc();
-        if (c == std::char_traits<char>::eof()) {
+        if (inputBegin_ == inputEnd_ && !refill()) {
             inputEnded_ = true;
             if (length == 0) throw EndOfInput{};
             break;
         }
-        if (c == '\n') break;
-        if (kept < width) answer_.cells[kept++] = static_cast<char>(c);
-        ++length;
+        const char* const part = inputLine();
+        const size_t available = inputEnd_ - inputBegin_;
+        const auto* end = static_cast<const char*>(std::memchr(part, '\n', available));
+        const size_t size = end ? static_cast<size_t>(end - part) : available;
+        const size_t copied = std::min(size, width - kept);
+        std::memcpy(answer_.cells + kept, part, copied);
+        kept += copied;
+        length += size;
+        take(size + (end ? 1 : 0));
+        if (end) break;
     }
-    // A carriage return before the line end is not part of the answer.
     if (kept == length && kept > 0 && answer_.cells[kept - 1] == '\r') --kept;
     recordOpen_ = false;
     return {answer_.cells, kept};
@@ -88,12 +125,20 @@ std::string_view Console::readLine(int w) {
 
 int32_t Console::readI(int w) {
     for (;;) {
+        if (const PlainAnswer<int32_t> plain = plainIntAnswer(inputLine(), w); plain.taken != 0) {
+            take(plain.taken);
+            return plain.value;
+        }
         if (auto value = readIntField(readLine(w))) return *value;
     }
 }
 
 float Console::readF(int w, int d) {
     for (;;) {
+        if (const PlainAnswer<float> plain = plainRealAnswer(inputLine(), w, d); plain.taken != 0) {
+            take(plain.taken);
+            return plain.value;
+        }
         if (auto value = readRealField(readLine(w), d)) return *value;
     }
 }

@@ -40,6 +40,8 @@ enum Navigation : int32_t { kThis = 0, kNext = 1, kMainMenu = 2, kPrevious = 3 }
 class Console {
 public:
     Console(std::istream& in, std::ostream& out, std::ostream& err);
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     ColourTable& colours() { return colours_; }
     const ColourTable& colours() const { return colours_; }
@@ -56,11 +58,15 @@ public:
         recordOpen_ = true;
         return *this;
     }
-    // Inline, so that the copy of a short text of known length is a few moves.
+    // Inline, so that the copy of a short text of known length is a few
+    // moves. The cells written are told apart from the console's own members
+    // (restrict), so that the next record's position stays in a register
+    // rather than being read back after every copy.
     Console& put(std::string_view text) {
-        if (text.size() > pending_.size() - pendingSize_) return putPastBuffer(text);
-        std::memcpy(pending_.data() + pendingSize_, text.data(), text.size());
-        pendingSize_ += text.size();
+        if (text.size() > free()) return putPastBuffer(text);
+        char* __restrict const cells = next_;
+        std::memcpy(cells, text.data(), text.size());
+        next_ = cells + text.size();
         return *this;
     }
     Console& put(Colour colour) { return put(colours_.written(colour)); }
@@ -70,7 +76,7 @@ public:
     Console& F(float value, int w, int d) {
         char* const field = room(kMaxFieldWidth);
         writeF(field, value, w, d);
-        pendingSize_ += static_cast<size_t>(w);
+        next_ = field + w;
         return *this;
     }
     Console& E(float value, int w, int d) { return putField(editE(field_, value, w, d), w); }
@@ -128,14 +134,23 @@ public:
 
 private:
     std::string_view readLine(int w);
-    void drain();
-    Console& putPastBuffer(std::string_view text);
+    std::string_view readLineAcrossBlocks(int w);
+    bool refill();
+    const char* inputLine() const { return input_.data() + inputBegin_; }
+    void take(size_t n) {
+        inputBegin_ += n;
+        recordOpen_ = false;
+    }
+    // Out of line, so that each record's copy stays short.
+    [[gnu::noinline]] void drain();
+    [[gnu::noinline]] Console& putPastBuffer(std::string_view text);
     // At least n free cells at the end of the pending output, for a field to
     // be written in place.
     char* room(size_t n) {
-        if (n > pending_.size() - pendingSize_) drain();
-        return pending_.data() + pendingSize_;
+        if (n > free()) drain();
+        return next_;
     }
+    size_t free() const { return static_cast<size_t>(pending_.data() + pending_.size() - next_); }
     Console& putField(std::string_view field, int w) {
         assert(field.size() == static_cast<size_t>(w));
         return put({field.data(), static_cast<size_t>(w)});
@@ -149,9 +164,15 @@ private:
     FieldBuffer answer_;
     bool recordOpen_ = false;
     bool inputEnded_ = false;
+    // Answers taken from the input stream as far as it has them, so that a
+    // line is found and read where it lies; one more cell holds a NUL after
+    // them, where a scan for a plain answer stops.
+    std::array<char, (1 << 16) + 1> input_;
+    size_t inputBegin_ = 0;
+    size_t inputEnd_ = 0;
     // Records wait here until a read would wait for the user.
     std::array<char, 1 << 16> pending_;
-    size_t pendingSize_ = 0;
+    char* next_ = pending_.data();  // where the next cell goes
 };
 
 }  // namespace vantrosk
