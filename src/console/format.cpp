@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace vantrosk {
 namespace {
@@ -259,18 +260,61 @@ template <int D>
     placeLast<D>(field, w, low, sign, integerDigits);
 }
 
+// The numbers below 100 as two cells, a blank before a single digit.
+constexpr char kIntegerCells[] =
+    " 0 1 2 3 4 5 6 7 8 9101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+uint64_t pairAt(uint32_t n) {
+    uint16_t pair;
+    std::memcpy(&pair, kDigitPairs + 2 * n, 2);
+    return pair;
+}
+
+// The point and D decimals of fraction < 10^D as the bytes of one word: each
+// pair of digits is found by one division and one remainder of its own by
+// constants, so that no digit waits for another's division.
 template <int D>
-void shortF(char* field, float value, int w) {
+uint64_t pointAndDecimals(uint32_t fraction) {
+    uint64_t text = '.';
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        ((text |= pairAt(fraction / static_cast<uint32_t>(kPowersOfTen[D - 2 - 2 * K]) % 100) << (8 + 16 * K)),
+         ...);
+    }(std::make_integer_sequence<int, D / 2>());
+    if constexpr (D % 2 != 0) text |= static_cast<uint64_t>('0' + fraction % 10) << (8 * D);
+    return text;
+}
+
+// The usual value, an integer part below 100 in a field with room for it and
+// a sign: its two cells from a table, then the point and the decimals.
+template <int D>
+[[gnu::always_inline]] inline void hundredF(char* field, int w, uint32_t count, int sign) {
+    constexpr auto kScale = static_cast<uint32_t>(kPowersOfTen[D]);
+    const int room = w - D - 1;
+    const uint32_t integer = count / kScale;
+    const uint64_t blanks = ' ' * kEachByte;
+    std::memcpy(field, &blanks, 8);
+    if (room > 10) std::memcpy(field + 8, &blanks, 8);
+    std::memcpy(field + room - 2, kIntegerCells + 2 * integer, 2);
+    const uint64_t tail = pointAndDecimals<D>(count - integer * kScale);
+    std::memcpy(field + room, &tail, 8);
+    if (sign) field[integer < 10 ? room - 2 : room - 3] = '-';
+}
+
+template <int D>
+[[gnu::always_inline]] inline void shortFOf(char* field, float value, int w) {
     static_assert(D >= 1 && D <= 7 && std::endian::native == std::endian::little);
     if (!(std::fabs(value) < 1.0e8f)) return longF(field, value, w, D);  // a NaN too
     const double scaled = std::fabs(static_cast<double>(value)) * static_cast<double>(kPowersOfTen[D]);
     const uint64_t count = std::bit_cast<uint64_t>(scaled + 0x1p52) & ((uint64_t{1} << 52) - 1);
     const int sign = std::signbit(value) ? 1 : 0;
+    const int room = w - D - 1;
+    if (count < 100 * kPowersOfTen[D] && room >= 3) return hundredF<D>(field, w, static_cast<uint32_t>(count), sign);
     if (count >= 100000000) return sixteenDigitsF<D>(field, w, count, sign);
     const uint64_t digits = eightDigitValues(static_cast<uint32_t>(count));
     // A zero integer part keeps its one digit, unless there is no room for
     // it: the zero before the decimal point is the first thing to give way.
-    const int room = w - D - 1;
     int zeros = leadingZeros(digits, 7 - D);
     if (count < kPowersOfTen[D] && sign + 1 > room) zeros = 8 - D;
     const int integerDigits = 8 - D - zeros;
@@ -280,6 +324,18 @@ void shortF(char* field, float value, int w) {
     placeLast<D>(field, w, shownDigits(digits, zeros), sign, integerDigits);
 }
 
+template <int D>
+void shortF(char* field, float value, int w) {
+    shortFOf<D>(field, value, w);
+}
+
+template <int W, int D>
+void formF(char* field, float value) {
+    shortFOf<D>(field, value, W);
+}
+
+template void formF<13, 6>(char*, float);
+template void formF<11, 5>(char*, float);
 template void shortF<1>(char*, float, int);
 template void shortF<2>(char*, float, int);
 template void shortF<3>(char*, float, int);

@@ -28,6 +28,9 @@ void longF(char* field, float value, int w, int d);
 // Fw.d for a field of at most 16 cells with D from 1 to 7, any value.
 template <int D>
 void shortF(char* field, float value, int w);
+// The same for one form, its width known where the field is made.
+template <int W, int D>
+void formF(char* field, float value);
 }  // namespace detail
 
 // Fw.d written straight into the caller's cells: the field is the first w of
@@ -36,6 +39,9 @@ void shortF(char* field, float value, int w);
 // Inline, so that a form known where it is written calls its own function.
 inline void writeF(char* field, float value, int w, int d) {
     assert(w > 0 && w <= kMaxFieldWidth && d >= 0 && d < w);
+    // The forms of most fields: the results' F13.6 and the prompts' F11.5.
+    if (w == 13 && d == 6) return detail::formF<13, 6>(field, value);
+    if (w == 11 && d == 5) return detail::formF<11, 5>(field, value);
     if (w <= 16) {
         switch (d) {
             case 1: detail::shortF<1>(field, value, w); return;
