@@ -146,7 +146,9 @@ float Console::readF(int w, int d) {
 char Console::readA1() { return readCharField(readLine(1)); }
 
 Console& Console::titleHead(std::string_view programName) {
-    return rec(' ').cls().put(Colour::Green).rec('+').put("Program ").A(programName, 6).put(": ");
+    static constexpr FixedRecord kLine[] = {{'+', "Program "}};
+    static constexpr auto kProgram = fixedRecords<kLine>();
+    return rec(' ').cls().put(Colour::Green).records(kProgram).A(programName, 6).put(": ");
 }
 
 Console& Console::resultHead() { return rec(' ').cls().put(Colour::White).rec('+'); }
@@ -182,26 +184,33 @@ int32_t Console::askDigit(Lines lines, int32_t current) {
 }
 
 bool Console::confirmed() {
-    rec(' ').put(Colour::Yellow);
-    rec('+').put("Input data OK? Yes<Enter>;");
-    rec(' ').put("                   No <1>-").put(Colour::White);
+    static constexpr FixedRecord kLines[] = {
+        {'+', "Input data OK? Yes<Enter>;"},
+        {' ', "                   No <1>-"},
+    };
+    static constexpr auto kQuestion = fixedRecords<kLines>();
+    rec(' ').put(Colour::Yellow).records(kQuestion).put(Colour::White);
     const int32_t answer = readI(1);
     return answer == 0;
 }
 
 int32_t Console::CHOICE() {
-    rec(' ').put(Colour::Yellow);
-    rec('+').put("<Enter> for this subprogram;");
-    rec(' ').put("    <1> for next subprogram-");
-    rec(' ').put("    <2> for main menu- ");
-    rec(' ').put("    <3> for previous subprogram- ").put(Colour::White);
+    static constexpr FixedRecord kLines[] = {
+        {'+', "<Enter> for this subprogram;"},
+        {' ', "    <1> for next subprogram-"},
+        {' ', "    <2> for main menu- "},
+        {' ', "    <3> for previous subprogram- "},
+    };
+    static constexpr auto kPrompt = fixedRecords<kLines>();
+    rec(' ').put(Colour::Yellow).records(kPrompt).put(Colour::White);
     const int32_t answer = readI(1);
     return (answer < 0 || answer > 3) ? kMainMenu : answer;
 }
 
 void Console::pause() {
-    if (recordOpen_) put("\n");
-    put("\nPress Enter to Continue.");
+    // An open record ends, then one empty line and the pause line.
+    static constexpr std::string_view kPauseLine = "\n\nPress Enter to Continue.";
+    put(recordOpen_ ? kPauseLine : kPauseLine.substr(1));
     recordOpen_ = true;
     readLine(1);
 }

@@ -27,6 +27,7 @@
 
 #include "console/colours.h"
 #include "console/format.h"
+#include "console/records.h"
 
 namespace vantrosk {
 
@@ -49,23 +50,26 @@ public:
     // ---- Records -------------------------------------------------------
     // Inline, so that a control known where it is written costs one move.
     Console& rec(char control) {
-        switch (control) {
-            case ' ': put("\n"); break;
-            case '0': put("\n\n"); break;
-            case '+': put("\r"); break;
-            default: assert(!"unknown carriage control");
-        }
+        put(controlBytes(control));
         recordOpen_ = true;
         return *this;
     }
-    // Inline, so that the copy of a short text of known length is a few
-    // moves. The cells written are told apart from the console's own members
-    // (restrict), so that the next record's position stays in a register
-    // rather than being read back after every copy.
+    // A run of fixed records, in one copy.
+    template <std::size_t N>
+    Console& records(const FixedRecords<N>& fixed) {
+        put(fixed.view());
+        recordOpen_ = true;
+        return *this;
+    }
+    // Inline, so that the copy of a short text is a few moves, of a size
+    // known where it is written or picked by its length. The cells written
+    // are told apart from the console's own members (restrict), so that the
+    // next record's position stays in a register rather than being read back
+    // after every copy.
     Console& put(std::string_view text) {
         if (text.size() > free()) return putPastBuffer(text);
         char* __restrict const cells = next_;
-        std::memcpy(cells, text.data(), text.size());
+        copyText(cells, text.data(), text.size());
         next_ = cells + text.size();
         return *this;
     }
@@ -133,6 +137,32 @@ public:
     void pauseWithMessage(std::string_view message);
 
 private:
+    // n bytes, M <= n <= 2M, as two moves of M bytes, which may overlap.
+    template <size_t M>
+    static void twoMoves(char* to, const char* from, size_t n) {
+        std::memcpy(to, from, M);
+        std::memcpy(to + n - M, from + n - M, M);
+    }
+    // A length known where the text is written is the compiler's to copy;
+    // another up to 64 bytes goes in at most two moves of a fixed size, a
+    // longer text by memcpy.
+    static void copyText(char* to, const char* from, size_t n) {
+        if (__builtin_constant_p(n) || n > 64) {
+            std::memcpy(to, from, n);
+        } else if (n >= 32) {
+            twoMoves<32>(to, from, n);
+        } else if (n >= 16) {
+            twoMoves<16>(to, from, n);
+        } else if (n >= 8) {
+            twoMoves<8>(to, from, n);
+        } else if (n >= 4) {
+            twoMoves<4>(to, from, n);
+        } else if (n >= 2) {
+            twoMoves<2>(to, from, n);
+        } else if (n == 1) {
+            *to = *from;
+        }
+    }
     std::string_view readLine(int w);
     std::string_view readLineAcrossBlocks(int w);
     bool refill();
