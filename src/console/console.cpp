@@ -32,7 +32,7 @@ void sync(std::streambuf& buf, std::string_view name) {
 
 Console& Console::putPastBuffer(std::string_view text) {
     drain();
-    if (text.size() > pending_.size()) {
+    if (text.size() > kPendingSize) {
         send(out_, text, kOutput);
         return *this;
     }
@@ -40,9 +40,9 @@ Console& Console::putPastBuffer(std::string_view text) {
 }
 
 void Console::drain() {
-    const auto size = static_cast<size_t>(next_ - pending_.data());
-    next_ = pending_.data();
-    send(out_, {pending_.data(), size}, kOutput);
+    const auto size = static_cast<size_t>(next_ - pending_.get());
+    next_ = pending_.get();
+    send(out_, {pending_.get(), size}, kOutput);
 }
 
 Console& Console::X(int n) {
