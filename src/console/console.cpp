@@ -45,8 +45,7 @@ void Console::drain() {
     send(out_, {pending_.get(), size}, kOutput);
 }
 
-Console& Console::X(int n) {
-    static constexpr std::string_view kBlanks = "                                ";
+Console& Console::wideX(int n) {
     for (; n > 0; n -= static_cast<int>(kBlanks.size())) {
         put(kBlanks.substr(0, static_cast<size_t>(std::min<int>(n, kBlanks.size()))));
     }

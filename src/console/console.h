@@ -86,8 +86,16 @@ public:
     }
     Console& E(float value, int w, int d) { return putField(editE(field_, value, w, d), w); }
     Console& I(int32_t value, int w) { return putField(editI(field_, value, w), w); }
-    Console& A(std::string_view text, int n) { return put(editA(field_, text, n)); }
-    Console& X(int n);
+    // A text at least n long is its first n characters, copied as a text of
+    // the width known where it is written.
+    Console& A(std::string_view text, int n) {
+        const auto width = static_cast<size_t>(n);
+        return put(text.size() >= width ? text.substr(0, width) : editA(field_, text, n));
+    }
+    // Up to 32 blanks are one text of the width known where they are written.
+    Console& X(int n) {
+        return n <= static_cast<int>(kBlanks.size()) ? put(kBlanks.substr(0, static_cast<size_t>(n))) : wideX(n);
+    }
 
     // Writes what is buffered; the end of the run calls it.
     void flush();
@@ -138,6 +146,8 @@ public:
     void pauseWithMessage(std::string_view message);
 
 private:
+    static constexpr std::string_view kBlanks = "                                ";
+    Console& wideX(int n);
     // n bytes, M <= n <= 2M, as two moves of M bytes, which may overlap.
     template <size_t M>
     static void twoMoves(char* to, const char* from, size_t n) {
