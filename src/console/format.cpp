@@ -272,17 +272,47 @@ uint64_t pairAt(uint32_t n) {
     return pair;
 }
 
-// The point and D decimals of fraction < 10^D as the bytes of one word: each
-// pair of digits is found by one division and one remainder of its own by
-// constants, so that no digit waits for another's division.
+// The numbers below 10^4 as four digits each, leading zeros included.
+struct Quads {
+    char cells[40000];
+    constexpr Quads() : cells{} {
+        for (int n = 0; n < 10000; ++n) {
+            cells[4 * n] = static_cast<char>('0' + n / 1000);
+            cells[4 * n + 1] = static_cast<char>('0' + n / 100 % 10);
+            cells[4 * n + 2] = static_cast<char>('0' + n / 10 % 10);
+            cells[4 * n + 3] = static_cast<char>('0' + n % 10);
+        }
+    }
+};
+constexpr Quads kQuads;
+
+uint64_t quadAt(uint32_t n) {
+    uint32_t quad;
+    std::memcpy(&quad, kQuads.cells + 4 * n, 4);
+    return quad;
+}
+
+// The point and D decimals of fraction < 10^D as the bytes of one word: the
+// last four digits from the table of fours and those before them from the
+// table of pairs (or fewer decimals by pairs), each group found by one
+// division and one remainder of its own by constants, so that no digit waits
+// for another's division.
 template <int D>
 uint64_t pointAndDecimals(uint32_t fraction) {
     uint64_t text = '.';
-    [&]<int... K>(std::integer_sequence<int, K...>) {
-        ((text |= pairAt(fraction / static_cast<uint32_t>(kPowersOfTen[D - 2 - 2 * K]) % 100) << (8 + 16 * K)),
-         ...);
-    }(std::make_integer_sequence<int, D / 2>());
-    if constexpr (D % 2 != 0) text |= static_cast<uint64_t>('0' + fraction % 10) << (8 * D);
+    if constexpr (D >= 4) {
+        const uint32_t high = fraction / 10000;
+        text |= quadAt(fraction - high * 10000) << (8 * (D - 3));
+        if constexpr (D == 5) text |= static_cast<uint64_t>('0' + high) << 8;
+        if constexpr (D == 6) text |= pairAt(high) << 8;
+        if constexpr (D == 7) text |= (pairAt(high / 10) << 8) | (static_cast<uint64_t>('0' + high % 10) << 24);
+    } else {
+        [&]<int... K>(std::integer_sequence<int, K...>) {
+            ((text |= pairAt(fraction / static_cast<uint32_t>(kPowersOfTen[D - 2 - 2 * K]) % 100) << (8 + 16 * K)),
+             ...);
+        }(std::make_integer_sequence<int, D / 2>());
+        if constexpr (D % 2 != 0) text |= static_cast<uint64_t>('0' + fraction % 10) << (8 * D);
+    }
     return text;
 }
 
