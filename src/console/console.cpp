@@ -153,6 +153,30 @@ Console& Console::titleHead(std::string_view programName) {
 Console& Console::resultHead() { return rec(' ').cls().put(Colour::White).rec('+'); }
 
 Console& Console::promptText(Lines lines) {
+    // The records' room is made once, so that each line is only copied.
+    const std::string_view cyan = colours_.written(Colour::Cyan);
+    size_t size = controlBytes(' ').size() + cyan.size();
+    for (std::string_view line : lines) size += 1 + line.size();
+    if (size > kPendingSize) return promptTextPastBuffer(lines);
+    char* __restrict cells = room(size);
+    const auto copy = [&](std::string_view text) {
+        copyText(cells, text.data(), text.size());
+        cells += text.size();
+    };
+    copy(controlBytes(' '));
+    copy(cyan);
+    std::string_view control = controlBytes('+');
+    for (std::string_view line : lines) {
+        copy(control);
+        copy(line);
+        control = controlBytes(' ');
+    }
+    next_ = cells;
+    recordOpen_ = true;
+    return *this;
+}
+
+Console& Console::promptTextPastBuffer(Lines lines) {
     rec(' ').put(Colour::Cyan);
     char control = '+';
     for (std::string_view line : lines) {

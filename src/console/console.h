@@ -147,6 +147,7 @@ public:
 
 private:
     static constexpr std::string_view kBlanks = "                                ";
+    Console& promptTextPastBuffer(Lines lines);
     Console& wideX(int n);
     // n bytes, M <= n <= 2M, as two moves of M bytes, which may overlap.
     template <size_t M>
