@@ -378,13 +378,35 @@ template void shortF<7>(char*, float, int);
 
 namespace {
 
+using u128 = unsigned __int128;
+
+// The powers of ten up to 10^27 in 128 bits.
+struct WidePowers {
+    u128 of[28];
+    constexpr WidePowers() : of{} {
+        of[0] = 1;
+        for (int k = 1; k < 28; ++k) of[k] = of[k - 1] * 10;
+    }
+};
+constexpr WidePowers kWidePowers;
+
+// n / 2^s rounded half to even, 0 < s < 128.
+u128 shiftedHalfToEven(u128 n, int s) {
+    const u128 quotient = n >> s;
+    const u128 rest = n - (quotient << s);
+    const u128 half = static_cast<u128>(1) << (s - 1);
+    return quotient + ((rest > half || (rest == half && (quotient & 1) != 0)) ? 1 : 0);
+}
+
 // For 1PEw.d: the value's decimal exponent X and its d+1 significant digits
 // as an integer, 10^d <= count < 10^(d+1), the exact binary value rounded half
-// to even. The value times 10^(d-X) is worked as a fraction of two 128-bit
-// integers; fails when either would not fit (values far from 1), and leaves
-// those to snprintf.
+// to even. X is first taken from the binary exponent (log10 2 is just above
+// 1233 / 4096), which is X or one less, and moved by one when the count
+// says so. The value times 10^(d-X) is worked in 128-bit integers, by a power
+// of ten from a table: a product and a rounded shift for the usual value, a
+// division only when X is above d. Fails for values far from 1, which are
+// left to snprintf.
 bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
-    using u128 = unsigned __int128;
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     const uint32_t biased = (bits >> 23) & 0xFFu;
     const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
@@ -394,24 +416,25 @@ bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
         exponent = 0;
         return true;
     }
+    if (binary > 60 || binary < -60) return false;
+    const int log2 = 63 - std::countl_zero(mantissa) + binary;  // floor of log2 of the value
+    exponent = (log2 * 1233) >> 12;
     const uint64_t low = kPowersOfTen[d], high = kPowersOfTen[d + 1];
-    exponent = static_cast<int32_t>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = d - exponent;  // the value times 10^k has d+1 integer digits
-        if (k > 27 || k < -27 || binary > 60 || binary < -60) return false;
-        u128 numerator = static_cast<u128>(mantissa) << (binary > 0 ? binary : 0);
-        u128 denominator = static_cast<u128>(1) << (binary < 0 ? -binary : 0);
-        for (int i = 0; i < (k > 0 ? k : -k); ++i) {
-            if (k > 0) {
-                numerator *= 10;
-            } else {
-                denominator *= 10;
-            }
+        if (k > 27 || k < -27) return false;
+        u128 rounded;
+        if (k >= 0) {
+            const u128 scaled = static_cast<u128>(mantissa) * kWidePowers.of[k];
+            rounded = binary >= 0 ? scaled << binary : shiftedHalfToEven(scaled, -binary);
+        } else {
+            const u128 numerator = static_cast<u128>(mantissa) << (binary > 0 ? binary : 0);
+            const u128 denominator = kWidePowers.of[-k] << (binary < 0 ? -binary : 0);
+            const u128 quotient = numerator / denominator;
+            const u128 rest = numerator - quotient * denominator;
+            rounded = quotient;
+            if (2 * rest > denominator || (2 * rest == denominator && (quotient & 1) != 0)) ++rounded;
         }
-        const u128 quotient = numerator / denominator;
-        const u128 rest = numerator % denominator;
-        u128 rounded = quotient;
-        if (2 * rest > denominator || (2 * rest == denominator && (quotient & 1) != 0)) ++rounded;
         if (rounded >= high) {
             ++exponent;
         } else if (rounded < low) {
