@@ -132,31 +132,31 @@ int main(int argc, char** argv) {
     const fs::path folder = folderTemplate;
     const fs::path out = folder / "session.out";
     const fs::path expected = folder / "expected.out";
-    const fs::path floorOut = folder / "floor.out";
+    const fs::path catOut = folder / "cat.out";
 
     // Warm-up runs; the first output is the one every later run must match.
     timedRun({program}, answers, expected);
-    const std::vector<std::string> floorCommand = {"cat", answers.string(), expected.string()};
-    timedRun(floorCommand, answers, floorOut);
+    const std::vector<std::string> catCommand = {"cat", answers.string(), expected.string()};
+    timedRun(catCommand, answers, catOut);
 
-    std::vector<double> programTimes, floorTimes, ratios, programUser, programSystem, floorUser, floorSystem;
+    std::vector<double> programTimes, catTimes, ratios, programUser, programSystem, catUser, catSystem;
     long peakKiB = 0;
     for (int i = 0; i < pairs; ++i) {
         Timed p, f;
         if (i % 2 == 0) {
             p = timedRun({program}, answers, out);
-            f = timedRun(floorCommand, answers, floorOut);
+            f = timedRun(catCommand, answers, catOut);
         } else {
-            f = timedRun(floorCommand, answers, floorOut);
+            f = timedRun(catCommand, answers, catOut);
             p = timedRun({program}, answers, out);
         }
         if (!sameBytes(out, expected)) fail("the output of run " + std::to_string(i + 1) + " differs");
         programTimes.push_back(p.seconds);
-        floorTimes.push_back(f.seconds);
+        catTimes.push_back(f.seconds);
         programUser.push_back(p.user);
         programSystem.push_back(p.system);
-        floorUser.push_back(f.user);
-        floorSystem.push_back(f.system);
+        catUser.push_back(f.user);
+        catSystem.push_back(f.system);
         ratios.push_back(p.seconds / f.seconds);
         peakKiB = std::max(peakKiB, p.peakKiB);
     }
@@ -168,9 +168,9 @@ int main(int argc, char** argv) {
     std::printf("vantrosk:  %8.2f ms  (median of %d runs; user %.2f ms, system %.2f ms)\n", 1000 * median(programTimes),
                 pairs, 1000 * median(programUser), 1000 * median(programSystem));
     std::printf(
-        "cat floor: %8.2f ms  (median; user %.2f ms, system %.2f ms; the answers and the output, %zu bytes,\n"
+        "cat:       %8.2f ms  (median; user %.2f ms, system %.2f ms; the answers and the output, %zu bytes,\n"
         "                     into a file)\n",
-        1000 * median(floorTimes), 1000 * median(floorUser), 1000 * median(floorSystem), bytesIn + bytesOut);
+        1000 * median(catTimes), 1000 * median(catUser), 1000 * median(catSystem), bytesIn + bytesOut);
     std::printf("ratio:     %8.2f     (median of the paired ratios)\n", median(ratios));
     std::printf("peak RSS:  %8.2f MiB\n", peakKiB / 1024.0);
     return 0;
