@@ -332,6 +332,25 @@ template <int D>
     if (sign) field[integer < 10 ? room - 2 : room - 3] = '-';
 }
 
+// The next most usual, an integer part from 100 to 9999 in a field with room
+// for it and a sign: its four cells from the tables, then the point and the
+// decimals.
+template <int D>
+[[gnu::noinline]] void thousandsF(char* field, int w, uint64_t count, int sign) {
+    constexpr uint64_t kScale = kPowersOfTen[D];
+    const int room = w - D - 1;
+    const auto integer = static_cast<uint32_t>(count / kScale);
+    const uint32_t hundreds = integer / 100;
+    const uint64_t blanks = ' ' * kEachByte;
+    std::memcpy(field, &blanks, 8);
+    if (room > 12) std::memcpy(field + 8, &blanks, 8);
+    std::memcpy(field + room - 4, kIntegerCells + 2 * hundreds, 2);
+    std::memcpy(field + room - 2, kDigitPairs + 2 * (integer - hundreds * 100), 2);
+    const uint64_t tail = pointAndDecimals<D>(static_cast<uint32_t>(count - integer * kScale));
+    std::memcpy(field + room, &tail, 8);
+    if (sign) field[hundreds < 10 ? room - 4 : room - 5] = '-';
+}
+
 template <int D>
 [[gnu::always_inline]] inline void shortFOf(char* field, float value, int w) {
     static_assert(D >= 1 && D <= 7 && std::endian::native == std::endian::little);
@@ -341,6 +360,7 @@ template <int D>
     const int sign = std::signbit(value) ? 1 : 0;
     const int room = w - D - 1;
     if (count < 100 * kPowersOfTen[D] && room >= 3) return hundredF<D>(field, w, static_cast<uint32_t>(count), sign);
+    if (count < 10000 * kPowersOfTen[D] && room >= 5) return thousandsF<D>(field, w, count, sign);
     if (count >= 100000000) return sixteenDigitsF<D>(field, w, count, sign);
     const uint64_t digits = eightDigitValues(static_cast<uint32_t>(count));
     // A zero integer part keeps its one digit, unless there is no room for

@@ -70,9 +70,12 @@ TEST(ExactEditing, NarrowFieldsMatchPercentF) {
     std::mt19937 random(1989);
     FieldBuffer buf;
     for (int n = 0; n < 300000; ++n) {
-        const float value =
-            n % 4 == 0 ? randomFloat(random)
-                       : std::ldexp(static_cast<float>(random() % 16777216), static_cast<int>(random() % 60) - 50);
+        // Negative values of the usual sizes too, for the sign before each
+        // way's integer digits.
+        const float sign = random() % 2 == 0 ? 1.0f : -1.0f;
+        const float value = n % 4 == 0 ? randomFloat(random)
+                                       : sign * std::ldexp(static_cast<float>(random() % 16777216),
+                                                           static_cast<int>(random() % 60) - 50);
         const Form form = kForms[n % std::size(kForms)];
         char text[128];
         int length = std::snprintf(text, sizeof text, "%.*f", form.d, static_cast<double>(value));
