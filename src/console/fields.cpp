@@ -175,25 +175,19 @@ PlainAnswer<float> plainRealAnswer(const char* line, int w, int decimals) {
     // Seventeen digits stay below the limit of the exact digits.
     if (w > 17) return {0.0f, 0};
     const bool negative = line[0] == '-';
-    size_t i = negative ? 1 : 0;
+    const char* p = line + (negative ? 1 : 0);
+    const char* const limit = line + w;
     uint64_t digitsValue = 0;
-    int64_t scale = 0;
-    bool point = false;
-    for (; i < static_cast<size_t>(w); ++i) {
-        const char c = line[i];
-        if (isDigit(c)) {
-            digitsValue = digitsValue * 10 + static_cast<uint64_t>(c - '0');
-            scale -= point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    while (p < limit && isDigit(*p)) digitsValue = digitsValue * 10 + static_cast<uint64_t>(*p++ - '0');
+    int64_t scale = -decimals;  // without a point the last digits are decimals
+    if (p < limit && *p == '.') {
+        const char* const decimalsFrom = ++p;
+        while (p < limit && isDigit(*p)) digitsValue = digitsValue * 10 + static_cast<uint64_t>(*p++ - '0');
+        scale = decimalsFrom - p;
     }
-    const uint32_t taken = lineEnd(line, i);
+    const uint32_t taken = lineEnd(line, static_cast<size_t>(p - line));
     if (taken == 0) return {0.0f, 0};
     if (digitsValue == 0) return {negative ? -0.0f : 0.0f, taken};
-    if (!point) scale -= decimals;
     const std::optional<float> value = exactDecimal(digitsValue, scale, negative);
     return {value.value_or(0.0f), value ? taken : 0};
 }
