@@ -1,15 +1,17 @@
 // Times the program through a scripted session as a user would pipe it,
 // answers from a file and output to a file, side by side with cat moving the
 // same bytes (the answers and the program's output, read from files and
-// written to a file): the floor that no program reading those answers and
-// writing that output can beat.
+// written to a file): the cost of doing nothing with those bytes but moving
+// them, which cat does with copy_file_range.
 //
 //   run_session PROGRAM ANSWERS [PAIRS]
 //
 // After one warm-up run of each, it makes PAIRS paired runs (default 11),
 // the order within a pair alternating, and reports the medians of both times,
 // the median of the pairs' ratios and the program's peak resident memory. Every
-// run's output must equal the first byte for byte.
+// run's output must equal the first byte for byte. Each run's clock holds
+// only its own process: the last output file is removed and the files are
+// opened before it starts.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -44,17 +46,31 @@ double secondsOf(const timeval& t) { return static_cast<double>(t.tv_sec) + stat
     std::exit(1);
 }
 
+int openOrFail(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0) fail("cannot open " + path.string());
+    return fd;
+}
+
 // Runs argv with standard input and output redirected to the given files
 // (standard error to /dev/null) and waits for it. posix_spawn starts the child
 // without copying this process's memory; the child's peak resident memory
 // still counts what it shared before its exec, which is why this runner holds
 // no file in memory and stays well below the program it measures.
+//
+// The clock holds the child alone: the previous output is removed, the new one
+// created and both files opened before it starts, so that neither side pays
+// for freeing the last run's pages or for the opens.
 Timed timedRun(const std::vector<std::string>& argv, const fs::path& in, const fs::path& out) {
+    fs::remove(out);
+    const int inFd = openOrFail(in, O_RDONLY);
+    const int outFd = openOrFail(out, O_WRONLY | O_CREAT | O_EXCL);
+    const int errFd = openOrFail("/dev/null", O_WRONLY);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, inFd, 0);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -65,12 +81,13 @@ Timed timedRun(const std::vector<std::string>& argv, const fs::path& in, const f
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) fail("cannot start " + argv[0]);
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) fail("wait4 failed");
     const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    for (const int fd : {inFd, outFd, errFd}) ::close(fd);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(argv[0] + " did not end with status 0");
     return {std::chrono::duration<double>(end - start).count(), secondsOf(usage.ru_utime), secondsOf(usage.ru_stime),
             usage.ru_maxrss};
@@ -115,31 +132,31 @@ int main(int argc, char** argv) {
     const fs::path folder = folderTemplate;
     const fs::path out = folder / "session.out";
     const fs::path expected = folder / "expected.out";
-    const fs::path floorOut = folder / "floor.out";
+    const fs::path catOut = folder / "cat.out";
 
     // Warm-up runs; the first output is the one every later run must match.
     timedRun({program}, answers, expected);
-    const std::vector<std::string> floorCommand = {"cat", answers.string(), expected.string()};
-    timedRun(floorCommand, answers, floorOut);
+    const std::vector<std::string> catCommand = {"cat", answers.string(), expected.string()};
+    timedRun(catCommand, answers, catOut);
 
-    std::vector<double> programTimes, floorTimes, ratios, programUser, programSystem, floorUser, floorSystem;
+    std::vector<double> programTimes, catTimes, ratios, programUser, programSystem, catUser, catSystem;
     long peakKiB = 0;
     for (int i = 0; i < pairs; ++i) {
         Timed p, f;
         if (i % 2 == 0) {
             p = timedRun({program}, answers, out);
-            f = timedRun(floorCommand, answers, floorOut);
+            f = timedRun(catCommand, answers, catOut);
         } else {
-            f = timedRun(floorCommand, answers, floorOut);
+            f = timedRun(catCommand, answers, catOut);
             p = timedRun({program}, answers, out);
         }
         if (!sameBytes(out, expected)) fail("the output of run " + std::to_string(i + 1) + " differs");
         programTimes.push_back(p.seconds);
-        floorTimes.push_back(f.seconds);
+        catTimes.push_back(f.seconds);
         programUser.push_back(p.user);
         programSystem.push_back(p.system);
-        floorUser.push_back(f.user);
-        floorSystem.push_back(f.system);
+        catUser.push_back(f.user);
+        catSystem.push_back(f.system);
         ratios.push_back(p.seconds / f.seconds);
         peakKiB = std::max(peakKiB, p.peakKiB);
     }
@@ -151,9 +168,9 @@ int main(int argc, char** argv) {
     std::printf("vantrosk:  %8.2f ms  (median of %d runs; user %.2f ms, system %.2f ms)\n", 1000 * median(programTimes),
                 pairs, 1000 * median(programUser), 1000 * median(programSystem));
     std::printf(
-        "cat floor: %8.2f ms  (median; user %.2f ms, system %.2f ms; the answers and the output, %zu bytes,\n"
+        "cat:       %8.2f ms  (median; user %.2f ms, system %.2f ms; the answers and the output, %zu bytes,\n"
         "                     into a file)\n",
-        1000 * median(floorTimes), 1000 * median(floorUser), 1000 * median(floorSystem), bytesIn + bytesOut);
+        1000 * median(catTimes), 1000 * median(catUser), 1000 * median(catSystem), bytesIn + bytesOut);
     std::printf("ratio:     %8.2f     (median of the paired ratios)\n", median(ratios));
     std::printf("peak RSS:  %8.2f MiB\n", peakKiB / 1024.0);
     return 0;

@@ -10,6 +10,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/fields.h"
@@ -52,6 +53,20 @@ std::optional<float> decimalValue(const std::string& text) {
     const float value = std::strtof(text.c_str(), &end);
     if (end != text.c_str() + text.size()) return std::nullopt;
     return value;
+}
+
+// The value a read of the field gives for one line, as its bits, or nothing
+// for an input error.
+std::optional<uint32_t> ruleValue(const Field& f, std::string_view field) {
+    if (f.kind == 'I') {
+        const std::optional<int32_t> value = readIntField(field);
+        if (!value) return std::nullopt;
+        return static_cast<uint32_t>(*value);
+    }
+    if (f.kind == 'A') return static_cast<uint32_t>(static_cast<unsigned char>(readCharField(field)));
+    const std::optional<float> value = readRealField(field, f.d);
+    if (!value) return std::nullopt;
+    return std::bit_cast<uint32_t>(*value);
 }
 
 // The field functions on one line's first w characters.
@@ -118,36 +133,47 @@ void fieldReader(const uint8_t* data, size_t size) {
     const Field& f = kFields[data[0] % std::size(kFields)];
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    // Line by line through the field functions.
+    // Line by line through the field functions, noting what each read of the
+    // console must give: the value of each line the rules accept. A carriage
+    // return that ends a line is dropped, on a last line without its line end
+    // too.
+    std::vector<uint32_t> expected;
     for (std::string_view rest = text; !rest.empty();) {
         const size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-        checkLine(f, line.substr(0, static_cast<size_t>(f.w)), text);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view field = line.substr(0, static_cast<size_t>(f.w));
+        checkLine(f, field, text);
+        if (const std::optional<uint32_t> value = ruleValue(f, field)) expected.push_back(*value);
     }
 
-    // The whole input through the console, until it ends.
+    // The whole input through the console, until it ends: each read gives
+    // the next value the rules accept, whichever way the console reads it.
     std::istringstream in(text);
     std::ostringstream out, err;
     Console con(in, out, err);
-    // At most one line a read, and one more read that meets the end.
-    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     size_t reads = 0;
     try {
-        for (;;) {
-            if (++reads > lines + 1) fail("every read takes at least one line", text);
+        for (;; ++reads) {
+            uint32_t bits;
             if (f.kind == 'I') {
                 const int32_t value = con.readI(f.w);
                 if (std::abs(value) >= (f.w == 1 ? 10 : 100)) fail("an integer field holds w digits", text);
+                bits = static_cast<uint32_t>(value);
             } else if (f.kind == 'A') {
-                con.readA1();
-            } else if (!std::isfinite(con.readF(f.w, f.d))) {
-                fail("a real field gives a finite value", text);
+                bits = static_cast<uint32_t>(static_cast<unsigned char>(con.readA1()));
+            } else {
+                const float value = con.readF(f.w, f.d);
+                if (!std::isfinite(value)) fail("a real field gives a finite value", text);
+                bits = std::bit_cast<uint32_t>(value);
             }
+            if (reads == expected.size()) fail("every read takes at least one line", text);
+            if (bits != expected[reads]) fail("a read gives the value the rules give its line", text);
         }
     } catch (const EndOfInput&) {
     }
+    if (reads != expected.size()) fail("the input ends after the last line the rules accept", text);
 }
 
 void wholeSession(const uint8_t* data, size_t size) {

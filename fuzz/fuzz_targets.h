@@ -11,8 +11,9 @@ namespace vantrosk::fuzz {
 
 // The input-field reader: the first byte picks the field (I1, I2, A1, F11.5,
 // E11.4 or F7.5), the rest is the input, read through that field line by line
-// until it ends. Every read must end, give a value the field can hold, and a
-// real answer spelled as a decimal must read as strtof reads it.
+// until it ends. Every read must end and give the value the field rules give
+// the next line they accept, one the field can hold, and a real answer spelled
+// as a decimal must read as strtof reads it.
 void fieldReader(const uint8_t* data, size_t size);
 
 // Whole sessions: the first byte answers the start-up question (odd: no

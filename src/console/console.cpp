@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <istream>
@@ -29,12 +30,9 @@ void sync(std::streambuf& buf, std::string_view name) {
 
 }  // namespace
 
-Console::Console(std::istream& in, std::ostream& out, std::ostream& err)
-    : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(*err.rdbuf()) {}
-
 Console& Console::putPastBuffer(std::string_view text) {
     drain();
-    if (text.size() > pending_.size()) {
+    if (text.size() > kPendingSize) {
         send(out_, text, kOutput);
         return *this;
     }
@@ -42,13 +40,12 @@ Console& Console::putPastBuffer(std::string_view text) {
 }
 
 void Console::drain() {
-    const size_t size = pendingSize_;
-    pendingSize_ = 0;
-    send(out_, {pending_.data(), size}, kOutput);
+    const auto size = static_cast<size_t>(next_ - pending_.get());
+    next_ = pending_.get();
+    send(out_, {pending_.get(), size}, kOutput);
 }
 
-Console& Console::X(int n) {
-    static constexpr std::string_view kBlanks = "                                ";
+Console& Console::wideX(int n) {
     for (; n > 0; n -= static_cast<int>(kBlanks.size())) {
         put(kBlanks.substr(0, static_cast<size_t>(std::min<int>(n, kBlanks.size()))));
     }
@@ -60,27 +57,66 @@ void Console::flush() {
     sync(out_, kOutput);
 }
 
+Console::Console(std::istream& in, std::ostream& out, std::ostream& err)
+    : in_(*in.rdbuf()), out_(*out.rdbuf()), err_(*err.rdbuf()) {
+    input_[0] = '\0';
+}
+
+// Takes what the input stream has buffered, once everything taken before is
+// read. Scripted answers already there need no flush; a read that may have to
+// wait, even for the rest of a line, shows everything first. False at the end
+// of input.
+bool Console::refill() {
+    std::streamsize available = in_.in_avail();
+    if (available <= 0) {
+        flush();
+        if (in_.sgetc() == std::char_traits<char>::eof()) return false;
+        available = in_.in_avail();
+    }
+    const auto capacity = static_cast<std::streamsize>(input_.size() - 1);
+    inputEnd_ = static_cast<size_t>(in_.sgetn(input_.data(), std::min(available, capacity)));
+    inputBegin_ = 0;
+    input_[inputEnd_] = '\0';
+    return true;
+}
+
 std::string_view Console::readLine(int w) {
     assert(w > 0 && w <= kMaxFieldWidth);
     if (inputEnded_) throw EndOfInput{};
+    const char* const line = inputLine();
+    const auto* end = static_cast<const char*>(std::memchr(line, '\n', inputEnd_ - inputBegin_));
+    if (end == nullptr) return readLineAcrossBlocks(w);
+    const auto length = static_cast<size_t>(end - line);
+    take(length + 1);
+    size_t kept = std::min(length, static_cast<size_t>(w));
+    // A carriage return before the line end is not part of the answer.
+    if (kept == length && kept > 0 && line[kept - 1] == '\r') --kept;
+    return {line, kept};
+}
+
+// A line that the input taken so far does not hold whole: its first w
+// characters are kept in the answer buffer while the rest comes.
+std::string_view Console::readLineAcrossBlocks(int w) {
     const auto width = static_cast<size_t>(w);
     size_t kept = 0;
     size_t length = 0;
     for (;;) {
-        // Scripted answers already buffered need no flush; a read that may
-        // have to wait, even for the rest of a line, shows everything first.
-        if (in_.in_avail() <= 0) flush();
-        const int c = in_.sbumpc();
-        if (c == std::char_traits<char>::eof()) {
+        if (inputBegin_ == inputEnd_ && !refill()) {
             inputEnded_ = true;
             if (length == 0) throw EndOfInput{};
             break;
         }
-        if (c == '\n') break;
-        if (kept < width) answer_.cells[kept++] = static_cast<char>(c);
-        ++length;
+        const char* const part = inputLine();
+        const size_t available = inputEnd_ - inputBegin_;
+        const auto* end = static_cast<const char*>(std::memchr(part, '\n', available));
+        const size_t size = end ? static_cast<size_t>(end - part) : available;
+        const size_t copied = std::min(size, width - kept);
+        std::memcpy(answer_.cells + kept, part, copied);
+        kept += copied;
+        length += size;
+        take(size + (end ? 1 : 0));
+        if (end) break;
     }
-    // A carriage return before the line end is not part of the answer.
     if (kept == length && kept > 0 && answer_.cells[kept - 1] == '\r') --kept;
     recordOpen_ = false;
     return {answer_.cells, kept};
@@ -88,12 +124,20 @@ std::string_view Console::readLine(int w) {
 
 int32_t Console::readI(int w) {
     for (;;) {
+        if (const PlainAnswer<int32_t> plain = plainIntAnswer(inputLine(), w); plain.taken != 0) {
+            take(plain.taken);
+            return plain.value;
+        }
         if (auto value = readIntField(readLine(w))) return *value;
     }
 }
 
 float Console::readF(int w, int d) {
     for (;;) {
+        if (const PlainAnswer<float> plain = plainRealAnswer(inputLine(), w, d); plain.taken != 0) {
+            take(plain.taken);
+            return plain.value;
+        }
         if (auto value = readRealField(readLine(w), d)) return *value;
     }
 }
@@ -101,12 +145,38 @@ float Console::readF(int w, int d) {
 char Console::readA1() { return readCharField(readLine(1)); }
 
 Console& Console::titleHead(std::string_view programName) {
-    return rec(' ').cls().put(Colour::Green).rec('+').put("Program ").A(programName, 6).put(": ");
+    static constexpr FixedRecord kLine[] = {{'+', "Program "}};
+    static constexpr auto kProgram = fixedRecords<kLine>();
+    return rec(' ').cls().put(Colour::Green).records(kProgram).A(programName, 6).put(": ");
 }
 
 Console& Console::resultHead() { return rec(' ').cls().put(Colour::White).rec('+'); }
 
 Console& Console::promptText(Lines lines) {
+    // The records' room is made once, so that each line is only copied.
+    const std::string_view cyan = colours_.written(Colour::Cyan);
+    size_t size = controlBytes(' ').size() + cyan.size();
+    for (std::string_view line : lines) size += 1 + line.size();
+    if (size > kPendingSize) return promptTextPastBuffer(lines);
+    char* __restrict cells = room(size);
+    const auto copy = [&](std::string_view text) {
+        copyText(cells, text.data(), text.size());
+        cells += text.size();
+    };
+    copy(controlBytes(' '));
+    copy(cyan);
+    std::string_view control = controlBytes('+');
+    for (std::string_view line : lines) {
+        copy(control);
+        copy(line);
+        control = controlBytes(' ');
+    }
+    next_ = cells;
+    recordOpen_ = true;
+    return *this;
+}
+
+Console& Console::promptTextPastBuffer(Lines lines) {
     rec(' ').put(Colour::Cyan);
     char control = '+';
     for (std::string_view line : lines) {
@@ -137,26 +207,33 @@ int32_t Console::askDigit(Lines lines, int32_t current) {
 }
 
 bool Console::confirmed() {
-    rec(' ').put(Colour::Yellow);
-    rec('+').put("Input data OK? Yes<Enter>;");
-    rec(' ').put("                   No <1>-").put(Colour::White);
+    static constexpr FixedRecord kLines[] = {
+        {'+', "Input data OK? Yes<Enter>;"},
+        {' ', "                   No <1>-"},
+    };
+    static constexpr auto kQuestion = fixedRecords<kLines>();
+    rec(' ').put(Colour::Yellow).records(kQuestion).put(Colour::White);
     const int32_t answer = readI(1);
     return answer == 0;
 }
 
 int32_t Console::CHOICE() {
-    rec(' ').put(Colour::Yellow);
-    rec('+').put("<Enter> for this subprogram;");
-    rec(' ').put("    <1> for next subprogram-");
-    rec(' ').put("    <2> for main menu- ");
-    rec(' ').put("    <3> for previous subprogram- ").put(Colour::White);
+    static constexpr FixedRecord kLines[] = {
+        {'+', "<Enter> for this subprogram;"},
+        {' ', "    <1> for next subprogram-"},
+        {' ', "    <2> for main menu- "},
+        {' ', "    <3> for previous subprogram- "},
+    };
+    static constexpr auto kPrompt = fixedRecords<kLines>();
+    rec(' ').put(Colour::Yellow).records(kPrompt).put(Colour::White);
     const int32_t answer = readI(1);
     return (answer < 0 || answer > 3) ? kMainMenu : answer;
 }
 
 void Console::pause() {
-    if (recordOpen_) put("\n");
-    put("\nPress Enter to Continue.");
+    // An open record ends, then one empty line and the pause line.
+    static constexpr std::string_view kPauseLine = "\n\nPress Enter to Continue.";
+    put(recordOpen_ ? kPauseLine : kPauseLine.substr(1));
     recordOpen_ = true;
     readLine(1);
 }

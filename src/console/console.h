@@ -22,11 +22,13 @@
 #include <cstring>
 #include <initializer_list>
 #include <iosfwd>
+#include <memory>
 #include <streambuf>
 #include <string_view>
 
 #include "console/colours.h"
 #include "console/format.h"
+#include "console/records.h"
 
 namespace vantrosk {
 
@@ -40,6 +42,8 @@ enum Navigation : int32_t { kThis = 0, kNext = 1, kMainMenu = 2, kPrevious = 3 }
 class Console {
 public:
     Console(std::istream& in, std::ostream& out, std::ostream& err);
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     ColourTable& colours() { return colours_; }
     const ColourTable& colours() const { return colours_; }
@@ -47,34 +51,51 @@ public:
     // ---- Records -------------------------------------------------------
     // Inline, so that a control known where it is written costs one move.
     Console& rec(char control) {
-        switch (control) {
-            case ' ': put("\n"); break;
-            case '0': put("\n\n"); break;
-            case '+': put("\r"); break;
-            default: assert(!"unknown carriage control");
-        }
+        put(controlBytes(control));
         recordOpen_ = true;
         return *this;
     }
-    // Inline, so that the copy of a short text of known length is a few moves.
+    // A run of fixed records, in one copy.
+    template <std::size_t N>
+    Console& records(const FixedRecords<N>& fixed) {
+        put(fixed.view());
+        recordOpen_ = true;
+        return *this;
+    }
+    // Inline, so that the copy of a short text is a few moves, of a size
+    // known where it is written or picked by its length. The cells written
+    // are told apart from the console's own members (restrict), so that the
+    // next record's position stays in a register rather than being read back
+    // after every copy.
     Console& put(std::string_view text) {
-        if (text.size() > pending_.size() - pendingSize_) return putPastBuffer(text);
-        std::memcpy(pending_.data() + pendingSize_, text.data(), text.size());
-        pendingSize_ += text.size();
+        if (text.size() > free()) return putPastBuffer(text);
+        char* __restrict const cells = next_;
+        copyText(cells, text.data(), text.size());
+        next_ = cells + text.size();
         return *this;
     }
     Console& put(Colour colour) { return put(colours_.written(colour)); }
     Console& cls() { return put(CLSCOD); }
-    // The edit descriptors leave a field of exactly w cells in the field
-    // buffer; the width known here lets the copy be inlined.
+    // Fw.d goes straight into the pending output, in room for the widest
+    // field, of which it keeps w cells.
     Console& F(float value, int w, int d) {
-        writeF(reserve(static_cast<size_t>(w)), value, w, d);
+        char* const field = room(kMaxFieldWidth);
+        writeF(field, value, w, d);
+        next_ = field + w;
         return *this;
     }
     Console& E(float value, int w, int d) { return putField(editE(field_, value, w, d), w); }
     Console& I(int32_t value, int w) { return putField(editI(field_, value, w), w); }
-    Console& A(std::string_view text, int n) { return put(editA(field_, text, n)); }
-    Console& X(int n);
+    // A text at least n long is its first n characters, copied as a text of
+    // the width known where it is written.
+    Console& A(std::string_view text, int n) {
+        const auto width = static_cast<size_t>(n);
+        return put(text.size() >= width ? text.substr(0, width) : editA(field_, text, n));
+    }
+    // Up to 32 blanks are one text of the width known where they are written.
+    Console& X(int n) {
+        return n <= static_cast<int>(kBlanks.size()) ? put(kBlanks.substr(0, static_cast<size_t>(n))) : wideX(n);
+    }
 
     // Writes what is buffered; the end of the run calls it.
     void flush();
@@ -125,17 +146,53 @@ public:
     void pauseWithMessage(std::string_view message);
 
 private:
-    std::string_view readLine(int w);
-    void drain();
-    Console& putPastBuffer(std::string_view text);
-    // n cells at the end of the pending output, for a field to be written in
-    // place.
-    char* reserve(size_t n) {
-        if (n > pending_.size() - pendingSize_) drain();
-        char* const cells = pending_.data() + pendingSize_;
-        pendingSize_ += n;
-        return cells;
+    static constexpr std::string_view kBlanks = "                                ";
+    Console& promptTextPastBuffer(Lines lines);
+    Console& wideX(int n);
+    // n bytes, M <= n <= 2M, as two moves of M bytes, which may overlap.
+    template <size_t M>
+    static void twoMoves(char* to, const char* from, size_t n) {
+        std::memcpy(to, from, M);
+        std::memcpy(to + n - M, from + n - M, M);
     }
+    // A length known where the text is written is the compiler's to copy;
+    // another up to 64 bytes goes in at most two moves of a fixed size, a
+    // longer text by memcpy.
+    static void copyText(char* to, const char* from, size_t n) {
+        if (__builtin_constant_p(n) || n > 64) {
+            std::memcpy(to, from, n);
+        } else if (n >= 32) {
+            twoMoves<32>(to, from, n);
+        } else if (n >= 16) {
+            twoMoves<16>(to, from, n);
+        } else if (n >= 8) {
+            twoMoves<8>(to, from, n);
+        } else if (n >= 4) {
+            twoMoves<4>(to, from, n);
+        } else if (n >= 2) {
+            twoMoves<2>(to, from, n);
+        } else if (n == 1) {
+            *to = *from;
+        }
+    }
+    std::string_view readLine(int w);
+    std::string_view readLineAcrossBlocks(int w);
+    bool refill();
+    const char* inputLine() const { return input_.data() + inputBegin_; }
+    void take(size_t n) {
+        inputBegin_ += n;
+        recordOpen_ = false;
+    }
+    // Out of line, so that each record's copy stays short.
+    [[gnu::noinline]] void drain();
+    [[gnu::noinline]] Console& putPastBuffer(std::string_view text);
+    // At least n free cells at the end of the pending output, for a field to
+    // be written in place.
+    char* room(size_t n) {
+        if (n > free()) drain();
+        return next_;
+    }
+    size_t free() const { return static_cast<size_t>(pendingEnd_ - next_); }
     Console& putField(std::string_view field, int w) {
         assert(field.size() == static_cast<size_t>(w));
         return put({field.data(), static_cast<size_t>(w)});
@@ -149,9 +206,20 @@ private:
     FieldBuffer answer_;
     bool recordOpen_ = false;
     bool inputEnded_ = false;
+    // Answers taken from the input stream as far as it has them, so that a
+    // line is found and read where it lies; one more cell holds a NUL after
+    // them, where a scan for a plain answer stops.
+    std::array<char, (1 << 16) + 1> input_;
+    size_t inputBegin_ = 0;
+    size_t inputEnd_ = 0;
     // Records wait here until a read would wait for the user.
-    std::array<char, 1 << 16> pending_;
-    size_t pendingSize_ = 0;
+    // Half a megabyte: fewer and larger writes cost the kernel less for the
+    // same output (the 20,000-computation session about 9 % less than with
+    // 64 KiB, written to a file).
+    static constexpr size_t kPendingSize = size_t{1} << 19;
+    std::unique_ptr<char[]> pending_{new char[kPendingSize]};
+    char* const pendingEnd_ = pending_.get() + kPendingSize;
+    char* next_ = pending_.get();  // where the next cell goes
 };
 
 }  // namespace vantrosk

@@ -40,7 +40,9 @@ Packed pack(std::string_view field) {
 std::optional<float> exactDecimal(uint64_t digitsValue, int64_t scale, bool negative) {
     uint64_t significand = digitsValue;
     int64_t power = scale;
-    while (significand % 10 == 0) {
+    // Trailing zeros moved into the power leave the value as it is, and may
+    // bring it within reach (digitsValue is not zero).
+    while ((significand > kFloatExactInteger || power < -kFloatExactPowers) && significand % 10 == 0) {
         significand /= 10;
         ++power;
     }
@@ -53,42 +55,17 @@ std::optional<float> exactDecimal(uint64_t digitsValue, int64_t scale, bool nega
     return negative ? -value : value;
 }
 
-// The usual answer, nothing but digits and at most one decimal point, read
-// without packing the field: the same digits and scale the full rules find,
-// so the same value. Empty for any other answer, and for one the short way
-// does not give.
-std::optional<float> plainDecimal(std::string_view field, int decimals) {
-    // Seventeen digits stay below the limit of the exact digits.
-    if (field.size() > 17) return std::nullopt;
-    uint64_t digitsValue = 0;
-    int64_t scale = 0;
-    bool point = false;
-    for (char c : field) {
-        if (isDigit(c)) {
-            digitsValue = digitsValue * 10 + static_cast<uint64_t>(c - '0');
-            if (point) --scale;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digitsValue == 0) return 0.0f;
-    if (!point) scale -= decimals;
-    return exactDecimal(digitsValue, scale, false);
+// The bytes taken by a line end at `end`, "\n" or "\r\n", or 0 for anything
+// else there.
+uint32_t lineEnd(const char* line, size_t end) {
+    if (line[end] == '\n') return static_cast<uint32_t>(end + 1);
+    if (line[end] == '\r' && line[end + 1] == '\n') return static_cast<uint32_t>(end + 2);
+    return 0;
 }
 
 }  // namespace
 
 std::optional<int32_t> readIntField(std::string_view field) {
-    // The usual answer, nothing or a few digits, needs no packing: nine
-    // digits always fit.
-    if (field.size() <= 9) {
-        int32_t plain = 0;
-        size_t i = 0;
-        for (; i < field.size() && isDigit(field[i]); ++i) plain = plain * 10 + (field[i] - '0');
-        if (i == field.size()) return plain;
-    }
     const Packed p = pack(field);
     size_t i = 0;
     bool negative = false;
@@ -103,7 +80,6 @@ std::optional<int32_t> readIntField(std::string_view field) {
 }
 
 std::optional<float> readRealField(std::string_view field, int decimals) {
-    if (const auto plain = plainDecimal(field, decimals)) return plain;
     const Packed p = pack(field);
     size_t i = 0;
     bool negative = false;
@@ -185,5 +161,35 @@ std::optional<float> readRealField(std::string_view field, int decimals) {
 }
 
 char readCharField(std::string_view field) { return field.empty() ? ' ' : field.front(); }
+
+PlainAnswer<int32_t> plainIntAnswer(const char* line, int w) {
+    // Nine digits always fit.
+    if (w > 9) return {0, 0};
+    int32_t value = 0;
+    size_t i = 0;
+    for (; i < static_cast<size_t>(w) && isDigit(line[i]); ++i) value = value * 10 + (line[i] - '0');
+    return {value, lineEnd(line, i)};
+}
+
+PlainAnswer<float> plainRealAnswer(const char* line, int w, int decimals) {
+    // Seventeen digits stay below the limit of the exact digits.
+    if (w > 17) return {0.0f, 0};
+    const bool negative = line[0] == '-';
+    const char* p = line + (negative ? 1 : 0);
+    const char* const limit = line + w;
+    uint64_t digitsValue = 0;
+    while (p < limit && isDigit(*p)) digitsValue = digitsValue * 10 + static_cast<uint64_t>(*p++ - '0');
+    int64_t scale = -decimals;  // without a point the last digits are decimals
+    if (p < limit && *p == '.') {
+        const char* const decimalsFrom = ++p;
+        while (p < limit && isDigit(*p)) digitsValue = digitsValue * 10 + static_cast<uint64_t>(*p++ - '0');
+        scale = decimalsFrom - p;
+    }
+    const uint32_t taken = lineEnd(line, static_cast<size_t>(p - line));
+    if (taken == 0) return {0.0f, 0};
+    if (digitsValue == 0) return {negative ? -0.0f : 0.0f, taken};
+    const std::optional<float> value = exactDecimal(digitsValue, scale, negative);
+    return {value.value_or(0.0f), value ? taken : 0};
+}
 
 }  // namespace vantrosk

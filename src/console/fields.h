@@ -24,4 +24,20 @@ std::optional<float> readRealField(std::string_view field, int decimals);
 // A1: the first character, or a blank for an empty line.
 char readCharField(std::string_view field);
 
+// The usual answer, read straight from the buffered input in one pass over
+// its bytes: a whole line of at most w characters, ended by "\n" or "\r\n",
+// that holds nothing but digits (an integer field) or an optional minus, digits
+// and at most one decimal point (a real field). `line` is the buffered input
+// from the start of the line, and the byte after the buffered input must be
+// none of those, so that the scan stops there. Gives the value as the field
+// rules read it and the bytes taken with the line end; taken is 0 for any
+// other answer, which the field rules then read from the line.
+template <class T>
+struct PlainAnswer {
+    T value;
+    uint32_t taken;
+};
+PlainAnswer<int32_t> plainIntAnswer(const char* line, int w);
+PlainAnswer<float> plainRealAnswer(const char* line, int w, int decimals);
+
 }  // namespace vantrosk

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace vantrosk {
 namespace {
@@ -137,96 +138,32 @@ char* digitsBefore(char* end, uint64_t n, int minimum) {
     return p;
 }
 
-// The number of decimal digits of a 32-bit n, at least 1: an estimate from its
-// bit length (1233 / 4096 is just above log10 2), less one below that power;
-// zero counts as one.
-int decimalDigits32(uint32_t n) {
-    const auto estimate = static_cast<int>(((32 - std::countl_zero(n | 1u)) * 1233) >> 12);
-    return estimate + 1 - ((n | 1u) < kPowersOfTen[estimate] ? 1 : 0);
-}
-
-// Copies n bytes, 0 <= n <= 32, with at most two overlapping moves of a fixed
-// size, which the compiler makes single loads and stores.
-[[gnu::always_inline]] inline void copyShort(char* to, const char* from, size_t n) {
-    if (n >= 16) {
-        std::memcpy(to, from, 16);
-        std::memcpy(to + n - 16, from + n - 16, 16);
-    } else if (n >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n >= 2) {
-        std::memcpy(to, from, 2);
-        std::memcpy(to + n - 2, from + n - 2, 2);
-    } else if (n == 1) {
-        *to = *from;
-    }
-}
-
 // The eight decimal digits of n < 10^8, leading zeros included, as the bytes
-// of a little-endian word in reading order: the two halves of four digits,
-// then their pairs, then single digits, are split in the lanes of one 64-bit
-// word by multiplications that stand for exact divisions at these sizes.
-uint64_t eightDigits(uint32_t n) {
+// of a little-endian word in reading order, each byte a digit's value (add
+// '0' to each for the text): the two halves of four digits, then their pairs,
+// then single digits, are split in the lanes of one 64-bit word by
+// multiplications that stand for exact divisions at these sizes.
+constexpr uint64_t eightDigitValues(uint32_t n) {
     const uint64_t halves = (n / 10000) | (static_cast<uint64_t>(n % 10000) << 32);
     const uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
     const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
     const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
-    const uint64_t digits = tens | ((pairs - tens * 10) << 8);
-    return digits + 0x3030303030303030u;
+    return tens | ((pairs - tens * 10) << 8);
 }
 
-// The D decimals of an F field of w cells, written at its right end; returns
-// where they start. In a field of eight cells or more they are one store of
-// eight digits, the leading zeros left of the decimals to be written over.
-template <int D>
-char* decimals(char* field, int w, uint32_t fraction) {
-    char* p = field + w;
-    if constexpr (D >= 1 && D <= 8 && std::endian::native == std::endian::little) {
-        if (w >= 8) {
-            const uint64_t digits = eightDigits(fraction);
-            std::memcpy(p - 8, &digits, 8);
-            return p - D;
-        }
-    }
-    for (int left = D; left >= 2; left -= 2) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
-        fraction /= 100;
-    }
-    if constexpr (D % 2 != 0) *--p = static_cast<char>('0' + fraction);
-    return p;
+constexpr uint64_t kEachByte = 0x0101010101010101u;
+
+// The number of leading zero digits of a word of digit values, less than
+// eight when the byte `keep` holds a bit (so that it is counted as a digit).
+int leadingZeros(uint64_t digitValues, int keep) {
+    return std::countr_zero(digitValues | (uint64_t{1} << (8 * keep))) >> 3;
 }
 
-constexpr char kBlanks[kMaxFieldWidth + 1] = "                                ";
-
-// Fw.d for the usual field: D decimals, D at most 9, and an integer part that
-// 32 bits hold, so that both parts are worked in 32 bits with constant
-// divisors and the length is known before a digit is written. The digits go
-// from the right, then the blanks; nothing written here is read back at once.
-template <int D>
-void shortF(char* field, float value, int w) {
-    uint64_t count = 0;
-    scaledCount(value, D, count);  // cannot fail below 2^32 with D <= 9
-    const bool negative = std::signbit(value);
-    constexpr uint64_t kScale = kPowersOfTen[D];
-    const auto integer = static_cast<uint32_t>(count / kScale);
-    const auto fraction = static_cast<uint32_t>(count - integer * kScale);
-    int length = (negative ? 1 : 0) + decimalDigits32(integer) + 1 + D;
-    // The zero before the decimal point is the first thing to give way.
-    const bool dropZero = length > w && integer == 0;
-    if (dropZero) --length;
-    if (length > w) {
-        std::memset(field, '*', static_cast<size_t>(w));
-        return;
-    }
-    char* p = decimals<D>(field, w, fraction);
-    *--p = '.';
-    if (!dropZero) p = digits32(p, integer);
-    if (negative) *--p = '-';
-    copyShort(field, kBlanks, static_cast<size_t>(w - length));
+// The text of a word of digit values whose first `blanks` digits are leading
+// zeros shown as blanks.
+uint64_t shownDigits(uint64_t digitValues, int blanks) {
+    const uint64_t blankBytes = (uint64_t{1} << (8 * blanks)) - 1;  // blanks < 8
+    return digitValues + '0' * kEachByte - ((('0' - ' ') * kEachByte) & blankBytes);
 }
 
 // Fw.d by snprintf, for the values whose count of 10^-d would not fit 64 bits.
@@ -238,54 +175,12 @@ std::string_view wideF(FieldBuffer& buf, float value, int w, int d) {
     return rightAlign(buf, std::string_view(text, static_cast<size_t>(n)), w);
 }
 
-// For 1PEw.d: the value's decimal exponent X and its d+1 significant digits
-// as an integer, 10^d <= count < 10^(d+1), the exact binary value rounded half
-// to even. The value times 10^(d-X) is worked as a fraction of two 128-bit
-// integers; fails when either would not fit (values far from 1), and leaves
-// those to snprintf.
-bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
-    using u128 = unsigned __int128;
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
-    const uint32_t biased = (bits >> 23) & 0xFFu;
-    const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
-    const int binary = biased == 0 ? -149 : static_cast<int>(biased) - 150;  // value = mantissa × 2^binary
-    if (mantissa == 0) {
-        count = 0;
-        exponent = 0;
-        return true;
-    }
-    const uint64_t low = kPowersOfTen[d], high = kPowersOfTen[d + 1];
-    exponent = static_cast<int32_t>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int k = d - exponent;  // the value times 10^k has d+1 integer digits
-        if (k > 27 || k < -27 || binary > 60 || binary < -60) return false;
-        u128 numerator = static_cast<u128>(mantissa) << (binary > 0 ? binary : 0);
-        u128 denominator = static_cast<u128>(1) << (binary < 0 ? -binary : 0);
-        for (int i = 0; i < (k > 0 ? k : -k); ++i) {
-            if (k > 0) {
-                numerator *= 10;
-            } else {
-                denominator *= 10;
-            }
-        }
-        const u128 quotient = numerator / denominator;
-        const u128 rest = numerator % denominator;
-        u128 rounded = quotient;
-        if (2 * rest > denominator || (2 * rest == denominator && (quotient & 1) != 0)) ++rounded;
-        if (rounded >= high) {
-            ++exponent;
-        } else if (rounded < low) {
-            --exponent;
-        } else {
-            count = static_cast<uint64_t>(rounded);
-            return true;
-        }
-    }
-    return false;
-}
+}  // namespace
+
+namespace detail {
 
 // Fw.d for every value and d: the integer part in 64 bits, or snprintf.
-[[gnu::noinline]] void longF(char* field, float value, int w, int d) {
+void longF(char* field, float value, int w, int d) {
     const auto width = static_cast<size_t>(w);
     uint64_t count;
     if (!std::isfinite(value)) {
@@ -319,29 +214,260 @@ bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
     while (p > field) *--p = ' ';
 }
 
-}  // namespace
+// The short way of Fw.d, for a field of at most 16 cells, D from 1 to 7
+// decimals and a value below 10^8. The value times 10^D is exact in a double,
+// and adding 2^52 rounds it to an integer half to even, leaving the count of
+// 10^-D in the low bits; below 10^8 its digits are one word of eight, past
+// that two. The digits end one cell before the field does, the point taking
+// its place before the decimals. Stores of eight cells write the field from
+// the left, each overwriting what the one before left past its own cells:
+// blanks, the digits of the integer part, then the point and the decimals;
+// the sign goes in last. The last store reaches at most kMaxFieldWidth cells
+// from the field's start, and nothing written is read back.
 
-void writeF(char* field, float value, int w, int d) {
-    assert(w > 0 && w <= kMaxFieldWidth && d >= 0 && d < w);
-    // Below 2^32 the integer part fits 32 bits whatever the rounding (a float
-    // that large has no fraction to round up). A NaN or an infinity fails the
-    // comparison and takes the long way.
-    if (d <= 9 && std::fabs(value) < 4294967296.0f) {
-        switch (d) {
-            case 0: shortF<0>(field, value, w); return;
-            case 1: shortF<1>(field, value, w); return;
-            case 2: shortF<2>(field, value, w); return;
-            case 3: shortF<3>(field, value, w); return;
-            case 4: shortF<4>(field, value, w); return;
-            case 5: shortF<5>(field, value, w); return;
-            case 6: shortF<6>(field, value, w); return;
-            case 7: shortF<7>(field, value, w); return;
-            case 8: shortF<8>(field, value, w); return;
-            default: shortF<9>(field, value, w); return;
+[[gnu::noinline]] void asterisks(char* field, int w) { std::memset(field, '*', static_cast<size_t>(w)); }
+
+// The last eight digits as text (at w - 9, or shifted to the field's start
+// in a narrower field, the cells shifted out being blanks), then the point
+// and the decimals, then the sign before the integer digits.
+template <int D>
+[[gnu::always_inline]] inline void placeLast(char* field, int w, uint64_t low, int sign, int integerDigits) {
+    if (w >= 9) {
+        std::memcpy(field + w - 9, &low, 8);
+    } else {
+        const uint64_t shifted = low >> (8 * (9 - w));
+        std::memcpy(field, &shifted, 8);
+    }
+    const int room = w - D - 1;  // cells before the point
+    const uint64_t tail = ((low >> (8 * (8 - D))) << 8) | '.';
+    std::memcpy(field + room, &tail, 8);
+    if (sign) field[room - integerDigits - 1] = '-';
+}
+
+// A count of more than eight digits: the high word ends where the low one
+// starts, its leading digits shifted out before the field being blanks
+// (there is room for the rest).
+template <int D>
+[[gnu::noinline]] void sixteenDigitsF(char* field, int w, uint64_t count, int sign) {
+    constexpr uint64_t kEightDigits = 100000000;
+    const uint64_t high = eightDigitValues(static_cast<uint32_t>(count / kEightDigits));
+    const int zeros = leadingZeros(high, 7);  // never all eight: the count is at least 10^8
+    const int integerDigits = 8 - zeros + 8 - D;
+    if (sign + integerDigits > w - D - 1) return asterisks(field, w);
+    const uint64_t shown = shownDigits(high, zeros) >> (8 * (17 - w));
+    std::memcpy(field, &shown, 8);
+    const uint64_t low = eightDigitValues(static_cast<uint32_t>(count % kEightDigits)) + '0' * kEachByte;
+    placeLast<D>(field, w, low, sign, integerDigits);
+}
+
+// The numbers below 100 as two cells, a blank before a single digit.
+constexpr char kIntegerCells[] =
+    " 0 1 2 3 4 5 6 7 8 9101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+uint64_t pairAt(uint32_t n) {
+    uint16_t pair;
+    std::memcpy(&pair, kDigitPairs + 2 * n, 2);
+    return pair;
+}
+
+// The numbers below 10^4 as four digits each, leading zeros included.
+struct Quads {
+    char cells[40000];
+    constexpr Quads() : cells{} {
+        for (int n = 0; n < 10000; ++n) {
+            cells[4 * n] = static_cast<char>('0' + n / 1000);
+            cells[4 * n + 1] = static_cast<char>('0' + n / 100 % 10);
+            cells[4 * n + 2] = static_cast<char>('0' + n / 10 % 10);
+            cells[4 * n + 3] = static_cast<char>('0' + n % 10);
         }
     }
-    longF(field, value, w, d);
+};
+constexpr Quads kQuads;
+
+uint64_t quadAt(uint32_t n) {
+    uint32_t quad;
+    std::memcpy(&quad, kQuads.cells + 4 * n, 4);
+    return quad;
 }
+
+// The point and D decimals of fraction < 10^D as the bytes of one word: the
+// last four digits from the table of fours and those before them from the
+// table of pairs (or fewer decimals by pairs), each group found by one
+// division and one remainder of its own by constants, so that no digit waits
+// for another's division.
+template <int D>
+uint64_t pointAndDecimals(uint32_t fraction) {
+    uint64_t text = '.';
+    if constexpr (D >= 4) {
+        const uint32_t high = fraction / 10000;
+        text |= quadAt(fraction - high * 10000) << (8 * (D - 3));
+        if constexpr (D == 5) text |= static_cast<uint64_t>('0' + high) << 8;
+        if constexpr (D == 6) text |= pairAt(high) << 8;
+        if constexpr (D == 7) text |= (pairAt(high / 10) << 8) | (static_cast<uint64_t>('0' + high % 10) << 24);
+    } else {
+        [&]<int... K>(std::integer_sequence<int, K...>) {
+            ((text |= pairAt(fraction / static_cast<uint32_t>(kPowersOfTen[D - 2 - 2 * K]) % 100) << (8 + 16 * K)),
+             ...);
+        }(std::make_integer_sequence<int, D / 2>());
+        if constexpr (D % 2 != 0) text |= static_cast<uint64_t>('0' + fraction % 10) << (8 * D);
+    }
+    return text;
+}
+
+// The usual value, an integer part below 100 in a field with room for it and
+// a sign: its two cells from a table, then the point and the decimals.
+template <int D>
+[[gnu::always_inline]] inline void hundredF(char* field, int w, uint32_t count, int sign) {
+    constexpr auto kScale = static_cast<uint32_t>(kPowersOfTen[D]);
+    const int room = w - D - 1;
+    const uint32_t integer = count / kScale;
+    const uint64_t blanks = ' ' * kEachByte;
+    std::memcpy(field, &blanks, 8);
+    if (room > 10) std::memcpy(field + 8, &blanks, 8);
+    std::memcpy(field + room - 2, kIntegerCells + 2 * integer, 2);
+    const uint64_t tail = pointAndDecimals<D>(count - integer * kScale);
+    std::memcpy(field + room, &tail, 8);
+    if (sign) field[integer < 10 ? room - 2 : room - 3] = '-';
+}
+
+// The next most usual, an integer part from 100 to 9999 in a field with room
+// for it and a sign: its four cells from the tables, then the point and the
+// decimals.
+template <int D>
+[[gnu::noinline]] void thousandsF(char* field, int w, uint64_t count, int sign) {
+    constexpr uint64_t kScale = kPowersOfTen[D];
+    const int room = w - D - 1;
+    const auto integer = static_cast<uint32_t>(count / kScale);
+    const uint32_t hundreds = integer / 100;
+    const uint64_t blanks = ' ' * kEachByte;
+    std::memcpy(field, &blanks, 8);
+    if (room > 12) std::memcpy(field + 8, &blanks, 8);
+    std::memcpy(field + room - 4, kIntegerCells + 2 * hundreds, 2);
+    std::memcpy(field + room - 2, kDigitPairs + 2 * (integer - hundreds * 100), 2);
+    const uint64_t tail = pointAndDecimals<D>(static_cast<uint32_t>(count - integer * kScale));
+    std::memcpy(field + room, &tail, 8);
+    if (sign) field[hundreds < 10 ? room - 4 : room - 5] = '-';
+}
+
+template <int D>
+[[gnu::always_inline]] inline void shortFOf(char* field, float value, int w) {
+    static_assert(D >= 1 && D <= 7 && std::endian::native == std::endian::little);
+    if (!(std::fabs(value) < 1.0e8f)) return longF(field, value, w, D);  // a NaN too
+    const double scaled = std::fabs(static_cast<double>(value)) * static_cast<double>(kPowersOfTen[D]);
+    const uint64_t count = std::bit_cast<uint64_t>(scaled + 0x1p52) & ((uint64_t{1} << 52) - 1);
+    const int sign = std::signbit(value) ? 1 : 0;
+    const int room = w - D - 1;
+    if (count < 100 * kPowersOfTen[D] && room >= 3) return hundredF<D>(field, w, static_cast<uint32_t>(count), sign);
+    if (count < 10000 * kPowersOfTen[D] && room >= 5) return thousandsF<D>(field, w, count, sign);
+    if (count >= 100000000) return sixteenDigitsF<D>(field, w, count, sign);
+    const uint64_t digits = eightDigitValues(static_cast<uint32_t>(count));
+    // A zero integer part keeps its one digit, unless there is no room for
+    // it: the zero before the decimal point is the first thing to give way.
+    int zeros = leadingZeros(digits, 7 - D);
+    if (count < kPowersOfTen[D] && sign + 1 > room) zeros = 8 - D;
+    const int integerDigits = 8 - D - zeros;
+    if (sign + integerDigits > room) return asterisks(field, w);
+    const uint64_t blanks = ' ' * kEachByte;
+    std::memcpy(field, &blanks, 8);
+    placeLast<D>(field, w, shownDigits(digits, zeros), sign, integerDigits);
+}
+
+template <int D>
+void shortF(char* field, float value, int w) {
+    shortFOf<D>(field, value, w);
+}
+
+template <int W, int D>
+void formF(char* field, float value) {
+    shortFOf<D>(field, value, W);
+}
+
+template void formF<13, 6>(char*, float);
+template void formF<11, 5>(char*, float);
+template void shortF<1>(char*, float, int);
+template void shortF<2>(char*, float, int);
+template void shortF<3>(char*, float, int);
+template void shortF<4>(char*, float, int);
+template void shortF<5>(char*, float, int);
+template void shortF<6>(char*, float, int);
+template void shortF<7>(char*, float, int);
+
+}  // namespace detail
+
+namespace {
+
+using u128 = unsigned __int128;
+
+// The powers of ten up to 10^27 in 128 bits.
+struct WidePowers {
+    u128 of[28];
+    constexpr WidePowers() : of{} {
+        of[0] = 1;
+        for (int k = 1; k < 28; ++k) of[k] = of[k - 1] * 10;
+    }
+};
+constexpr WidePowers kWidePowers;
+
+// n / 2^s rounded half to even, 0 < s < 128.
+u128 shiftedHalfToEven(u128 n, int s) {
+    const u128 quotient = n >> s;
+    const u128 rest = n - (quotient << s);
+    const u128 half = static_cast<u128>(1) << (s - 1);
+    return quotient + ((rest > half || (rest == half && (quotient & 1) != 0)) ? 1 : 0);
+}
+
+// For 1PEw.d: the value's decimal exponent X and its d+1 significant digits
+// as an integer, 10^d <= count < 10^(d+1), the exact binary value rounded half
+// to even. X is first taken from the binary exponent (log10 2 is just above
+// 1233 / 4096), which is X or one less, and moved by one when the count
+// says so. The value times 10^(d-X) is worked in 128-bit integers, by a power
+// of ten from a table: a product and a rounded shift for the usual value, a
+// division only when X is above d. Fails for values far from 1, which are
+// left to snprintf.
+bool scientificCount(float value, int d, uint64_t& count, int32_t& exponent) {
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    const uint32_t biased = (bits >> 23) & 0xFFu;
+    const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
+    const int binary = biased == 0 ? -149 : static_cast<int>(biased) - 150;  // value = mantissa × 2^binary
+    if (mantissa == 0) {
+        count = 0;
+        exponent = 0;
+        return true;
+    }
+    if (binary > 60 || binary < -60) return false;
+    const int log2 = 63 - std::countl_zero(mantissa) + binary;  // floor of log2 of the value
+    exponent = (log2 * 1233) >> 12;
+    const uint64_t low = kPowersOfTen[d], high = kPowersOfTen[d + 1];
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = d - exponent;  // the value times 10^k has d+1 integer digits
+        if (k > 27 || k < -27) return false;
+        u128 rounded;
+        if (k >= 0) {
+            const u128 scaled = static_cast<u128>(mantissa) * kWidePowers.of[k];
+            rounded = binary >= 0 ? scaled << binary : shiftedHalfToEven(scaled, -binary);
+        } else {
+            const u128 numerator = static_cast<u128>(mantissa) << (binary > 0 ? binary : 0);
+            const u128 denominator = kWidePowers.of[-k] << (binary < 0 ? -binary : 0);
+            const u128 quotient = numerator / denominator;
+            const u128 rest = numerator - quotient * denominator;
+            rounded = quotient;
+            if (2 * rest > denominator || (2 * rest == denominator && (quotient & 1) != 0)) ++rounded;
+        }
+        if (rounded >= high) {
+            ++exponent;
+        } else if (rounded < low) {
+            --exponent;
+        } else {
+            count = static_cast<uint64_t>(rounded);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string_view editF(FieldBuffer& buf, float value, int w, int d) {
     writeF(buf.cells, value, w, d);

@@ -52,23 +52,29 @@ TEST(RealFieldRounding, TheEdgesOfTheShortWay) {
     }
 }
 
-// A plain answer, digits with or without a point, reads as the same answer
-// with a blank in it does (the blank is ignored, but the reader then takes
-// its full way), implied decimals and long answers included.
-TEST(RealFieldRounding, PlainAnswersReadAsWithABlank) {
+// A plain answer, a minus or none, then digits with or without a point, read
+// straight from the buffered input gives what the field rules give the same
+// line, implied decimals and long answers included; one of at most seven
+// digits is always read that way.
+TEST(RealFieldRounding, PlainAnswersReadAsTheRulesReadThem) {
     std::mt19937 random(19881);
     for (int n = 0; n < 200000; ++n) {
         std::string text;
-        const int digits = static_cast<int>(random() % 24);
+        const int digits = static_cast<int>(random() % 17);
         for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + random() % 10);
         if (random() % 2 == 0) text.insert(random() % (text.size() + 1), 1, '.');
+        if (random() % 4 == 0) text.insert(0, 1, '-');
         const int decimals = static_cast<int>(random() % 7);
-        const std::optional<float> plain = readRealField(text, decimals);
-        const std::string blank = " " + text;
-        const std::optional<float> full = readRealField(blank, decimals);
-        ASSERT_EQ(plain.has_value(), full.has_value()) << text;
-        if (plain) {
-            ASSERT_EQ(std::bit_cast<uint32_t>(*plain), std::bit_cast<uint32_t>(*full)) << text;
+        const std::string line = text + (random() % 2 == 0 ? "\n" : "\r\n");
+        const PlainAnswer<float> plain = plainRealAnswer(line.c_str(), 17, decimals);
+        const std::optional<float> rules = readRealField(text, decimals);
+        ASSERT_TRUE(rules.has_value()) << text;
+        if (digits <= 7) {
+            ASSERT_EQ(plain.taken, line.size()) << text;
+        }
+        if (plain.taken != 0) {
+            ASSERT_EQ(plain.taken, line.size()) << text;
+            ASSERT_EQ(std::bit_cast<uint32_t>(plain.value), std::bit_cast<uint32_t>(*rules)) << text;
         }
     }
 }

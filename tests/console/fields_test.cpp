@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -137,6 +138,68 @@ TEST(CharField, FirstCharacterOrBlank) {
         {"", ' '}, {"q", 'q'}, {"Q", 'Q'}, {" ", ' '}, {"3", '3'}, {"qx", 'q'}, {" q", ' '},
     };
     for (const Case& c : cases) EXPECT_EQ(readCharField(c.field), c.expected) << "'" << c.field << "'";
+}
+
+// A plain answer is read straight from the buffered input: the whole line
+// and its end, or nothing, leaving the line to the field rules. The input
+// given here is followed by the NUL the console keeps after its input.
+TEST(PlainAnswer, TakesAWholeShortLineOrNothing) {
+    struct Case {
+        std::string input;
+        int w;
+        int32_t expected;
+        uint32_t taken;
+    };
+    const std::vector<Case> ints = {
+        {"\n", 1, 0, 1},         {"7\n", 1, 7, 2},   {"7\r\n", 1, 7, 3}, {"\r\n", 1, 0, 2},
+        {"12\n9\n", 2, 12, 3},   {"12\n", 1, 0, 0},  {"7\r", 1, 0, 0},   {"7\rx\n", 1, 0, 0},
+        {"7", 1, 0, 0},           {"", 1, 0, 0},      {"-7\n", 2, 0, 0},  {" 7\n", 2, 0, 0},
+        {"123456789\n", 9, 123456789, 10},          {"1234567890\n", 10, 0, 0},
+    };
+    for (const Case& c : ints) {
+        const PlainAnswer<int32_t> plain = plainIntAnswer(c.input.c_str(), c.w);
+        EXPECT_EQ(plain.taken, c.taken) << "I" << c.w << " of '" << c.input << "'";
+        if (plain.taken != 0) {
+            EXPECT_EQ(plain.value, c.expected) << "I" << c.w << " of '" << c.input << "'";
+        }
+    }
+
+    struct RealCase {
+        std::string input;
+        float expected;
+        uint32_t taken;
+    };
+    const std::vector<RealCase> reals = {
+        {"\n", 0.0f, 1},
+        {"2.5\n", 2.5f, 4},
+        {"-2.5\r\n", -2.5f, 6},
+        {"2\n", 0.00002f, 2},
+        {".5\n", 0.5f, 3},
+        {"10.\n", 10.0f, 4},
+        {"-\n", -0.0f, 2},
+        {"0.00015\n", 0.00015f, 8},
+        {"0.000012345\n", 0.000012345f, 12},
+        // Longer than the field, or not only digits and one point: the rules'.
+        {"123456789012\n", 0.0f, 0},
+        {"1.2.3\n", 0.0f, 0},
+        {"--2\n", 0.0f, 0},
+        {"2-\n", 0.0f, 0},
+        {"1e5\n", 0.0f, 0},
+        {" 2\n", 0.0f, 0},
+        {"2,5\n", 0.0f, 0},
+        {"2.5", 0.0f, 0},
+        {"2.5\r", 0.0f, 0},
+        // More digits than a float holds exactly: the rules' longer way.
+        {"16777217.\n", 0.0f, 0},
+        {"12345678901\n", 0.0f, 0},
+    };
+    for (const RealCase& c : reals) {
+        const PlainAnswer<float> plain = plainRealAnswer(c.input.c_str(), 11, 5);
+        EXPECT_EQ(plain.taken, c.taken) << "F11.5 of '" << c.input << "'";
+        if (plain.taken != 0) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(plain.value), std::bit_cast<uint32_t>(c.expected)) << c.input;
+        }
+    }
 }
 
 }  // namespace

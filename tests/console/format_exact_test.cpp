@@ -57,19 +57,25 @@ TEST(ExactEditing, FMatchesPercentFWhereItFits) {
 }
 
 // The fields the screens use, narrow enough that the zero before the point
-// gives way and values overflow into asterisks, and nine decimals.
+// gives way and values overflow into asterisks, and nine decimals; and the
+// forms on either side of the short way's bounds (16 and 17 cells, 7 and 8
+// decimals, the digits starting before the field in fewer than 9 cells).
 TEST(ExactEditing, NarrowFieldsMatchPercentF) {
     struct Form {
         int w, d;
     };
-    constexpr Form kForms[] = {{11, 5}, {13, 6}, {8, 4},  {8, 6},  {9, 7}, {5, 3},
-                               {6, 2},  {4, 0},  {12, 9}, {11, 9}, {32, 9}};
+    constexpr Form kForms[] = {{11, 5}, {13, 6}, {13, 5}, {13, 4}, {10, 5}, {10, 4}, {7, 2},  {8, 4},
+                               {8, 6},  {9, 7},  {5, 3},  {6, 2},  {4, 0},  {2, 1},  {3, 1},  {8, 1},
+                               {9, 1},  {16, 1}, {16, 7}, {17, 7}, {16, 8}, {12, 9}, {11, 9}, {32, 9}};
     std::mt19937 random(1989);
     FieldBuffer buf;
     for (int n = 0; n < 300000; ++n) {
-        const float value =
-            n % 4 == 0 ? randomFloat(random)
-                       : std::ldexp(static_cast<float>(random() % 16777216), static_cast<int>(random() % 60) - 50);
+        // Negative values of the usual sizes too, for the sign before each
+        // way's integer digits.
+        const float sign = random() % 2 == 0 ? 1.0f : -1.0f;
+        const float value = n % 4 == 0 ? randomFloat(random)
+                                       : sign * std::ldexp(static_cast<float>(random() % 16777216),
+                                                           static_cast<int>(random() % 60) - 50);
         const Form form = kForms[n % std::size(kForms)];
         char text[128];
         int length = std::snprintf(text, sizeof text, "%.*f", form.d, static_cast<double>(value));
