@@ -1,8 +1,5 @@
 #include "vantrosk/detail/checks.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace vantrosk::detail {
 namespace {
 
@@ -28,45 +25,16 @@ Report invalidChoice(std::string_view unit, std::string_view input, float value)
             .x = value};
 }
 
-bool withinDomain(const InputSpec& spec, float value) {
-    if (!std::isfinite(value)) return false;
-    switch (spec.domain) {
-        case Domain::Positive: return value > 0.0f;
-        case Domain::NonNegative: return value >= 0.0f;
-        case Domain::Fraction: return value > 0.0f && value <= 1.0f;
-        case Domain::Finite: return true;
-        case Domain::Choice:
-            return std::any_of(spec.choices.begin(), spec.choices.end(),
-                               [value](const Choice& c) { return static_cast<float>(c.value) == value; });
-    }
-    return false;
+Report invalidInput(std::string_view unit, const InputSpec& spec, float value) {
+    return {.kind = Report::Kind::InvalidInput,
+            .unit = unit,
+            .input = spec.name,
+            .what = whyInvalid(spec, value),
+            .x = value};
 }
 
-bool checkInputs(Reports& reports, std::string_view unit, std::span<const InputSpec> specs,
-                 std::initializer_list<float> values) {
-    bool valid = true;
-    const float* value = values.begin();
-    for (const InputSpec& spec : specs) {
-        if (value == values.end()) break;
-        if (!withinDomain(spec, *value)) {
-            reports.add({.kind = Report::Kind::InvalidInput,
-                         .unit = unit,
-                         .input = spec.name,
-                         .what = whyInvalid(spec, *value),
-                         .x = *value});
-            valid = false;
-        }
-        ++value;
-    }
-    return valid;
-}
-
-float held(Reports& reports, std::string_view unit, std::string_view name, float value, float lo, float hi) {
-    const float worked = std::clamp(value, lo, hi);
-    if (worked != value && value == value) {
-        reports.add({.kind = Report::Kind::Held, .unit = unit, .input = name, .x = value, .value = worked});
-    }
-    return worked;
+Report heldReport(std::string_view unit, std::string_view name, float value, float worked) {
+    return {.kind = Report::Kind::Held, .unit = unit, .input = name, .x = value, .value = worked};
 }
 
 }  // namespace vantrosk::detail
