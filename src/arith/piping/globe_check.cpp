@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "vantrosk/core/area_ratios.h"
 #include "vantrosk/core/formulas.h"
+#include "vantrosk/detail/checks.h"
+#include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/seated_valve.h"
 
 namespace vantrosk {
+using namespace detail;
 namespace {
+
+constexpr InputSpec kInputs[] = {kSeatInput, kValveInput, kValveLDInput, kPipeInput, kRoughnessInput};
 
 std::string_view unitName(GlobeCheckValve kind) {
     switch (kind) {
@@ -22,23 +29,58 @@ GlobeCheckResult globeCheck(const GlobeCheckInputs& inputs) {
     const SeatedValveInputs& in = inputs.valve;
     GlobeCheckResult result;
     SeatedValveResult& r = result.valve;
-    seatedValveFriction(r, in);
+    const std::string_view unit = unitName(inputs.kind);
+    const bool validKind = inputs.kind == GlobeCheckValve::Globe || inputs.kind == GlobeCheckValve::LiftCheck ||
+                           inputs.kind == GlobeCheckValve::StopCheck;
+    if (!validKind) r.reports.add(invalidChoice(unit, "kind", static_cast<float>(inputs.kind)));
+    if (!checkInputs(r.reports, unit, kInputs, {in.d1, in.d2, in.LD, in.d3, in.e}) || !validKind) return result;
+
+    r.worked = workedValve(in);
+    const SeatedValveInputs& w = r.worked;
+    seatedValveFriction(r);
     r.ratios = BETA(r.reports, r.a2, r.a1);
     const float beta4 = r.ratios.ratioSquared;
-    r.Kt1 = in.LD * r.at1.fT;
+    r.Kt1 = w.LD * r.at1.fT;
     if (r.ratios.diameterRatio >= 1.0f) {
         r.Kt2 = r.Kt1 / beta4;
     } else {
         r.Kt2 = FORM7(r.Kt1, beta4, r.ratios.areaRatio, 0.0f).K2;
     }
-    referToValveAndPipe(r, in);
+    referToValveAndPipe(r);
 
     if (inputs.kind == GlobeCheckValve::Globe && r.Kt2 != 0.0f && r.Kt3 != 0.0f) {
-        result.Cv2 = 29.9f * in.d2 * in.d2 / sqrtf(r.Kt2);
-        result.Cv3 = 29.9f * in.d3 * in.d3 / sqrtf(r.Kt3);
+        result.Cv2 = 29.9f * w.d2 * w.d2 / sqrtf(r.Kt2);
+        result.Cv3 = 29.9f * w.d3 * w.d3 / sqrtf(r.Kt3);
     }
-    reportOverflow(r, unitName(inputs.kind), {result.Cv2, result.Cv3});
+    reportOverflow(r, unit, {result.Cv2, result.Cv3});
     return result;
 }
+
+namespace {
+
+constexpr OutputSpec kFlowCoefficients[] = {
+    {"Cv2", "flow coefficient at d2 (globe valves; 0 for the check valves)", Quantity::None},
+    {"Cv3", "flow coefficient at d3 (globe valves; 0 for the check valves)", Quantity::None},
+};
+
+constexpr auto kOutputs = joined(kSeatedValveOutputs, kFlowCoefficients);
+
+template <GlobeCheckValve Kind>
+Evaluation compute(std::span<const float> v) {
+    const GlobeCheckResult r = globeCheck({Kind, {.LD = v[2], .d1 = v[0], .d2 = v[1], .d3 = v[3], .e = v[4]}});
+    return seatedValveOutputs(r.valve, {r.Cv2, r.Cv3});
+}
+
+}  // namespace
+
+// Entries of the catalogue (external, as they are listed elsewhere).
+namespace detail {
+extern const Entry kGLBVLV{"GLBVLV", 5,        0, "Globe/angle valve",     kSeatedValveSource,
+                           kInputs,  kOutputs, kSeatedValveCoefficient, compute<GlobeCheckValve::Globe>};
+extern const Entry kLFTCHK{"LFTCHK", 6,        0, "Lift-check valve",      kSeatedValveSource,
+                           kInputs,  kOutputs, kSeatedValveCoefficient, compute<GlobeCheckValve::LiftCheck>};
+extern const Entry kSTPCHK{"STPCHK", 7,        0, "Stop-check valve",      kSeatedValveSource,
+                           kInputs,  kOutputs, kSeatedValveCoefficient, compute<GlobeCheckValve::StopCheck>};
+}  // namespace detail
 
 }  // namespace vantrosk

@@ -12,6 +12,10 @@ namespace vantrosk {
 
 struct PipingState;
 
+// A pipe bend's radius as the dialogue stores it: a negative answer becomes
+// 0.000001.
+float bendRadius(float r);
+
 void MITBND(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav);
 void PIPBND(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav);
 

@@ -17,6 +17,10 @@ struct PlugValveState {
     int32_t position = 0;  // as answered: 1 to 3, or 0 for undefined
 };
 
+// The position a menu answer names: 1 to 3, and 0 for any other answer,
+// which names no position of the arithmetic (it refuses it).
+int32_t plugPosition(int32_t answer);
+
 void PLGVLV(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav);
 
 }  // namespace vantrosk
