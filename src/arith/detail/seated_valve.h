@@ -47,9 +47,13 @@ inline constexpr InputSpec kSeatInput{
     0.0f};
 inline constexpr InputSpec kValveInput{
     "d2", "valve inside diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
-inline constexpr InputSpec kPipeInput{
-    "d3", "inside diameter of the associated pipe (0: the valve's)", Quantity::Length, Domain::NonNegative, 0.0f,
-    kUnbounded, 0.0f};
+inline constexpr InputSpec kPipeInput{"d3",
+                                      "inside diameter of the associated pipe (0: the valve's)",
+                                      Quantity::Length,
+                                      Domain::NonNegative,
+                                      0.0f,
+                                      kUnbounded,
+                                      0.0f};
 inline constexpr InputSpec kValveLDInput{
     "ld", "equivalent length of the valve in diameters", Quantity::None, Domain::NonNegative, 0.0f, kUnbounded, NAN};
 

@@ -118,14 +118,10 @@ PipeBendResult pipeBend(const PipeBendInputs& in) {
 namespace {
 
 constexpr OutputSpec kMitreOutputs[] = {
-    {"d", "inside diameter", Quantity::Length},
-    {"a", "area of d", Quantity::Area},
-    {"e", "absolute roughness", Quantity::Roughness},
-    {"alpha", "bend angle worked out", Quantity::Angle},
-    {"eD", "relative roughness", Quantity::None},
-    {"fT", "friction factor", Quantity::None},
-    {"Kt", "loss coefficient", Quantity::None, "a"},
-    {"LD", "equivalent length in diameters", Quantity::None},
+    {"d", "inside diameter", Quantity::Length},        {"a", "area of d", Quantity::Area},
+    {"e", "absolute roughness", Quantity::Roughness},  {"alpha", "bend angle worked out", Quantity::Angle},
+    {"eD", "relative roughness", Quantity::None},      {"fT", "friction factor", Quantity::None},
+    {"Kt", "loss coefficient", Quantity::None, "a"},   {"LD", "equivalent length in diameters", Quantity::None},
     {"EqvL", "equivalent length", Quantity::Distance},
 };
 
@@ -162,7 +158,7 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
 extern const Entry kMITBND{"MITBND", 13, 0, "Mitre bend", kSource, kMitreInputs, kMitreOutputs, 6, computeMitre};
-extern const Entry kPIPBND{"PIPBND", 14, 0, "Pipe bend", kSource, kPipeBendInputs, kPipeBendOutputs, 8,
+extern const Entry kPIPBND{"PIPBND",       14, 0, "Pipe bend", kSource, kPipeBendInputs, kPipeBendOutputs, 8,
                            computePipeBend};
 }  // namespace detail
 

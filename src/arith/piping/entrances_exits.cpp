@@ -22,8 +22,8 @@ constexpr LookupSite kRoundedSite{"PIPENT", "r/d", "K", 11};
 
 constexpr InputSpec kDiameterInput{"d", "inside diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
 // A radius of 0 or less is a sharp edge, as is any r/d up to 0.001.
-constexpr InputSpec kRadiusInput{"r", "corner radius of a flush entrance", Quantity::Length, Domain::Finite,
-                                 -kUnbounded, kUnbounded,                  0.0f};
+constexpr InputSpec kRadiusInput{
+    "r", "corner radius of a flush entrance", Quantity::Length, Domain::Finite, -kUnbounded, kUnbounded, 0.0f};
 
 constexpr Choice kEntranceTypes[] = {{"borda", 1, "Borda"}, {"flush", 2, "Flush"}};
 
@@ -137,8 +137,7 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kPIPENT{"PIPENT", 20, 0, "Entrance", kSource, kEntranceInputs, kEntranceOutputs, 7,
-                           computeEntrance};
+extern const Entry kPIPENT{"PIPENT", 20, 0, "Entrance", kSource, kEntranceInputs, kEntranceOutputs, 7, computeEntrance};
 extern const Entry kPIPXIT{"PIPXIT", 21, 0, "Exit", kSource, kExitInputs, kExitOutputs, 5, computeExit};
 }  // namespace detail
 

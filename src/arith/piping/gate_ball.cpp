@@ -65,10 +65,24 @@ Evaluation compute(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kGATVLV{"GATVLV", 3,       0, "Gate valve", kSeatedValveSource, kInputs, kSeatedValveOutputs,
-                           kSeatedValveCoefficient, compute<GateBall::Gate>};
-extern const Entry kBALVLV{"BALVLV", 4,       0, "Ball valve", kSeatedValveSource, kInputs, kSeatedValveOutputs,
-                           kSeatedValveCoefficient, compute<GateBall::Ball>};
+extern const Entry kGATVLV{"GATVLV",
+                           3,
+                           0,
+                           "Gate valve",
+                           kSeatedValveSource,
+                           kInputs,
+                           kSeatedValveOutputs,
+                           kSeatedValveCoefficient,
+                           compute<GateBall::Gate>};
+extern const Entry kBALVLV{"BALVLV",
+                           4,
+                           0,
+                           "Ball valve",
+                           kSeatedValveSource,
+                           kInputs,
+                           kSeatedValveOutputs,
+                           kSeatedValveCoefficient,
+                           compute<GateBall::Ball>};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -75,12 +75,33 @@ Evaluation compute(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kGLBVLV{"GLBVLV", 5,        0, "Globe/angle valve",     kSeatedValveSource,
-                           kInputs,  kOutputs, kSeatedValveCoefficient, compute<GlobeCheckValve::Globe>};
-extern const Entry kLFTCHK{"LFTCHK", 6,        0, "Lift-check valve",      kSeatedValveSource,
-                           kInputs,  kOutputs, kSeatedValveCoefficient, compute<GlobeCheckValve::LiftCheck>};
-extern const Entry kSTPCHK{"STPCHK", 7,        0, "Stop-check valve",      kSeatedValveSource,
-                           kInputs,  kOutputs, kSeatedValveCoefficient, compute<GlobeCheckValve::StopCheck>};
+extern const Entry kGLBVLV{"GLBVLV",
+                           5,
+                           0,
+                           "Globe/angle valve",
+                           kSeatedValveSource,
+                           kInputs,
+                           kOutputs,
+                           kSeatedValveCoefficient,
+                           compute<GlobeCheckValve::Globe>};
+extern const Entry kLFTCHK{"LFTCHK",
+                           6,
+                           0,
+                           "Lift-check valve",
+                           kSeatedValveSource,
+                           kInputs,
+                           kOutputs,
+                           kSeatedValveCoefficient,
+                           compute<GlobeCheckValve::LiftCheck>};
+extern const Entry kSTPCHK{"STPCHK",
+                           7,
+                           0,
+                           "Stop-check valve",
+                           kSeatedValveSource,
+                           kInputs,
+                           kOutputs,
+                           kSeatedValveCoefficient,
+                           compute<GlobeCheckValve::StopCheck>};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -20,10 +20,10 @@ constexpr Choice kPositions[] = {
     {"side", 3, "3-way, side"},
 };
 
-constexpr InputSpec kPipeInput{"d2", "inside diameter of the pipe", Quantity::Length, Domain::Positive,
-                               0.0f, kUnbounded,                   NAN};
-constexpr InputSpec kOpeningInput{"a1", "area of the plug opening", Quantity::Area, Domain::Positive,
-                                  0.0f, kUnbounded,                NAN};
+constexpr InputSpec kPipeInput{
+    "d2", "inside diameter of the pipe", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
+constexpr InputSpec kOpeningInput{"a1", "area of the plug opening", Quantity::Area, Domain::Positive, 0.0f, kUnbounded,
+                                  NAN};
 constexpr InputSpec kInputs[] = {
     kPipeInput,
     kOpeningInput,

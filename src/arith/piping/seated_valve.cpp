@@ -49,14 +49,28 @@ void reportOverflow(SeatedValveResult& r, std::string_view unit, std::initialize
 
 Evaluation seatedValveOutputs(const SeatedValveResult& r, std::initializer_list<float> more) {
     const SeatedValveInputs& w = r.worked;
-    Evaluation e = outputs(r.reports, {w.d1,          w.d2,          r.ratios.diameterRatio,
-                                       w.d3,          r.d2ByD3,      r.a1,
-                                       r.a2,          r.ratios.areaRatio,
-                                       r.a3,          r.a2ByA3,      w.e,
-                                       r.theta,       r.at2.eD,      r.at2.fT,
-                                       r.Kt2,         r.length2.LD,  r.length2.EqvL,
-                                       r.at3.eD,      r.at3.fT,      r.Kt3,
-                                       r.length3.LD,  r.length3.EqvL});
+    Evaluation e = outputs(r.reports, {w.d1,
+                                       w.d2,
+                                       r.ratios.diameterRatio,
+                                       w.d3,
+                                       r.d2ByD3,
+                                       r.a1,
+                                       r.a2,
+                                       r.ratios.areaRatio,
+                                       r.a3,
+                                       r.a2ByA3,
+                                       w.e,
+                                       r.theta,
+                                       r.at2.eD,
+                                       r.at2.fT,
+                                       r.Kt2,
+                                       r.length2.LD,
+                                       r.length2.EqvL,
+                                       r.at3.eD,
+                                       r.at3.fT,
+                                       r.Kt3,
+                                       r.length3.LD,
+                                       r.length3.EqvL});
     const Evaluation rest = outputs(r.reports, more);
     for (int i = 0; i < rest.count && e.count < kMaxOutputs; ++i) e.values[e.count++] = rest.values[i];
     return e;

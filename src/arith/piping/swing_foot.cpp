@@ -61,10 +61,18 @@ Evaluation computeFoot(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kSWGCHK{"SWGCHK",          8, 0, "Swing-check valve", kSeatedValveSource, kSwingCheckInputs,
-                           kSeatedValveOutputs, kSeatedValveCoefficient, computeSwingCheck};
-extern const Entry kFTSVLV{"FTSVLV",          9, 0, "Foot valve", kSeatedValveSource, kFootInputs,
-                           kSeatedValveOutputs, kSeatedValveCoefficient, computeFoot};
+extern const Entry kSWGCHK{"SWGCHK",
+                           8,
+                           0,
+                           "Swing-check valve",
+                           kSeatedValveSource,
+                           kSwingCheckInputs,
+                           kSeatedValveOutputs,
+                           kSeatedValveCoefficient,
+                           computeSwingCheck};
+extern const Entry kFTSVLV{
+    "FTSVLV",   9, 0, "Foot valve", kSeatedValveSource, kFootInputs, kSeatedValveOutputs, kSeatedValveCoefficient,
+    computeFoot};
 }  // namespace detail
 
 }  // namespace vantrosk

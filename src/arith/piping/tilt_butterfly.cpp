@@ -13,11 +13,15 @@ namespace vantrosk {
 using namespace detail;
 namespace {
 
-constexpr InputSpec kValveInput{"d", "inside diameter of the valve", Quantity::Length, Domain::Positive,
-                                0.0f, kUnbounded,                    NAN};
-constexpr InputSpec kPipeInput{
-    "d2", "inside diameter of the associated pipe (0: the valve's)", Quantity::Length, Domain::NonNegative, 0.0f,
-    kUnbounded, 0.0f};
+constexpr InputSpec kValveInput{
+    "d", "inside diameter of the valve", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
+constexpr InputSpec kPipeInput{"d2",
+                               "inside diameter of the associated pipe (0: the valve's)",
+                               Quantity::Length,
+                               Domain::NonNegative,
+                               0.0f,
+                               kUnbounded,
+                               0.0f};
 
 constexpr Choice kTilts[] = {{"5deg", 1, "5 degrees"}, {"15deg", 2, "15 degrees"}};
 constexpr InputSpec kTiltInputs[] = {
@@ -117,8 +121,8 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pp. A-27,28";
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
 extern const Entry kTLTCHK{"TLTCHK", 10, 0, "Tilting disc check", kSource, kTiltInputs, kOutputs, 7, computeTilt};
-extern const Entry kFLYVLV{"FLYVLV",        11, 0, "Butterfly valve", kSource, kButterflyInputs, kOutputs, 7,
-                           computeButterfly};
+extern const Entry kFLYVLV{"FLYVLV",         11,       0, "Butterfly valve", kSource,
+                           kButterflyInputs, kOutputs, 7, computeButterfly};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -1,12 +1,12 @@
 #include "screens/piping/bends.h"
 
+#include <algorithm>
+
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "vantrosk/detail/pipe_bends.h"
-
-#include <algorithm>
 
 namespace vantrosk {
 namespace {

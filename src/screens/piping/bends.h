@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/piping/bends.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/piping/bends.h"
 
 namespace vantrosk {
 

@@ -42,8 +42,10 @@ void PLGVLV(Console& con, DimensionRecord& dims, PipingState& state, int32_t& na
             float oneSize = kOneSize;
             INPDIA(con, dims.d2, oneSize);
             FieldBuffer field;
-            const std::string areaLine = "(a2 = " + std::string(editF(field, detail::circleArea(dims.d2), 11, 5)) + " in**2)";
-            s.a1 = detail::atLeastTiny(con.askValue({areaLine, "Enter the (smaller) plug opening area, a1 (in**2),"}, s.a1));
+            const std::string areaLine =
+                "(a2 = " + std::string(editF(field, detail::circleArea(dims.d2), 11, 5)) + " in**2)";
+            s.a1 = detail::atLeastTiny(
+                con.askValue({areaLine, "Enter the (smaller) plug opening area, a1 (in**2),"}, s.a1));
             s.position = con.askDigit({"Valve position:", "<1> Straight-way", "<2> 3-way, through", "<3> 3-way, side"},
                                       s.position);
             s.position = plugPosition(s.position);
@@ -64,7 +66,8 @@ void PLGVLV(Console& con, DimensionRecord& dims, PipingState& state, int32_t& na
             con.put(" a1/a2= ").F(r.ratios.areaRatio, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
             if (!r.reports.has(Report::Kind::InvalidInput)) {
-                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2, heldLengths(r.length2));
+                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2,
+                              heldLengths(r.length2));
             } else {
                 con.rec(' ').put(" No L/D for an undefined valve position; enter a position of 1, 2 or 3.");
             }

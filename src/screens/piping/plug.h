@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/piping/plug.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/piping/plug.h"
 
 namespace vantrosk {
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/piping/swing_foot.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/piping/swing_foot.h"
 
 namespace vantrosk {
 

@@ -57,7 +57,8 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
             if (kind != kUndefinedTilt) {
                 referredBlock(con, " Referred to d (valve):", r.at, "  Kt= ", r.Kt,
                               {r.length.LD, detail::limitResult(r.length.EqvL)});
-                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2, heldLengths(r.length2));
+                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2,
+                              heldLengths(r.length2));
             } else {
                 con.rec(' ').put(" No L/D for an undefined tilt; enter a tilt indicator of 1 or 2.");
             }
