@@ -1,9 +1,12 @@
-// The catalogue's description of what every piping fitting takes alike, and
-// the computation of an entry with a choice among its inputs.
+// The catalogue's description of what every piping fitting takes alike, an
+// entry's coefficient by name, and the computation of an entry with a
+// choice among its inputs.
 #pragma once
 
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <string_view>
 
 #include "vantrosk/catalogue/catalogue.h"
 #include "vantrosk/detail/checks.h"
@@ -15,6 +18,15 @@ inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
 inline constexpr InputSpec kRoughnessInput{
     "e", "absolute roughness", Quantity::Roughness, Domain::Finite, -kUnbounded, kUnbounded, 0.00015f};
+
+// The position of the output of this name, or -1: an entry's plain
+// coefficient, named.
+constexpr int32_t outputNamed(std::span<const OutputSpec> outputs, std::string_view name) {
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (outputs[i].name == name) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
 
 // Computes an entry whose input `spec` is a choice given as `value`:
 // `compute` takes the option's number, or 0 (which names none of the

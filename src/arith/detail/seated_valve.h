@@ -87,7 +87,7 @@ inline constexpr std::string_view kSeatedValveSource = "Crane Co., TP 410, 1988,
 
 // The output a plain call gives: Kt2, the valve's coefficient at its own
 // diameter, as Crane quotes it.
-inline constexpr int32_t kSeatedValveCoefficient = 14;
+inline constexpr int32_t kSeatedValveCoefficient = outputNamed(kSeatedValveOutputs, "Kt2");
 
 // The outputs of kSeatedValveOutputs from a result, and then `more`, in
 // their order.

@@ -157,9 +157,12 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kMITBND{"MITBND", 13, 0, "Mitre bend", kSource, kMitreInputs, kMitreOutputs, 6, computeMitre};
-extern const Entry kPIPBND{"PIPBND",       14, 0, "Pipe bend", kSource, kPipeBendInputs, kPipeBendOutputs, 8,
-                           computePipeBend};
+extern const Entry kMITBND{
+    "MITBND",    13, 0, "Mitre bend", kSource, kMitreInputs, kMitreOutputs, outputNamed(kMitreOutputs, "Kt"),
+    computeMitre};
+extern const Entry kPIPBND{
+    "PIPBND",       14, 0, "Pipe bend", kSource, kPipeBendInputs, kPipeBendOutputs, outputNamed(kPipeBendOutputs, "Kt"),
+    computePipeBend};
 }  // namespace detail
 
 }  // namespace vantrosk

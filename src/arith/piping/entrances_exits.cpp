@@ -137,8 +137,11 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kPIPENT{"PIPENT", 20, 0, "Entrance", kSource, kEntranceInputs, kEntranceOutputs, 7, computeEntrance};
-extern const Entry kPIPXIT{"PIPXIT", 21, 0, "Exit", kSource, kExitInputs, kExitOutputs, 5, computeExit};
+extern const Entry kPIPENT{
+    "PIPENT",       20, 0, "Entrance", kSource, kEntranceInputs, kEntranceOutputs, outputNamed(kEntranceOutputs, "Kt"),
+    computeEntrance};
+extern const Entry kPIPXIT{
+    "PIPXIT", 21, 0, "Exit", kSource, kExitInputs, kExitOutputs, outputNamed(kExitOutputs, "Kt"), computeExit};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -114,8 +114,9 @@ Evaluation compute(std::span<const float> v) {
 
 // The entry of the catalogue (external, as it is listed elsewhere).
 namespace detail {
-extern const Entry kPLGVLV{"PLGVLV", 12,       0, "Plug valve", "Crane Co., TP 410, 1988, pg. A-29",
-                           kInputs,  kOutputs, 9, compute};
+extern const Entry kPLGVLV{
+    "PLGVLV", 12, 0, "Plug valve", "Crane Co., TP 410, 1988, pg. A-29", kInputs, kOutputs, outputNamed(kOutputs, "Kt2"),
+    compute};
 }  // namespace detail
 
 }  // namespace vantrosk

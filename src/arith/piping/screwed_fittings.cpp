@@ -125,12 +125,27 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kSTDELL{
-    "STDELL", 17, 0, "Standard ell", kSource, kElbowInputs, kOutputs, 5, computeWithType<ScrewedFitting::Elbow>};
-extern const Entry kSTDTEE{
-    "STDTEE", 18, 0, "Standard tee", kSource, kTeeInputs, kOutputs, 5, computeWithType<ScrewedFitting::Tee>};
-extern const Entry kCLSBND{"CLSBND",          19,       0, "Close pattern bend", kSource,
-                           kReturnBendInputs, kOutputs, 5, computeReturnBend};
+extern const Entry kSTDELL{"STDELL",
+                           17,
+                           0,
+                           "Standard ell",
+                           kSource,
+                           kElbowInputs,
+                           kOutputs,
+                           outputNamed(kOutputs, "Kt"),
+                           computeWithType<ScrewedFitting::Elbow>};
+extern const Entry kSTDTEE{"STDTEE",
+                           18,
+                           0,
+                           "Standard tee",
+                           kSource,
+                           kTeeInputs,
+                           kOutputs,
+                           outputNamed(kOutputs, "Kt"),
+                           computeWithType<ScrewedFitting::Tee>};
+extern const Entry kCLSBND{
+    "CLSBND",         19, 0, "Close pattern bend", kSource, kReturnBendInputs, kOutputs, outputNamed(kOutputs, "Kt"),
+    computeReturnBend};
 }  // namespace detail
 
 }  // namespace vantrosk

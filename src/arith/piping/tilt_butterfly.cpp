@@ -120,9 +120,11 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pp. A-27,28";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kTLTCHK{"TLTCHK", 10, 0, "Tilting disc check", kSource, kTiltInputs, kOutputs, 7, computeTilt};
-extern const Entry kFLYVLV{"FLYVLV",         11,       0, "Butterfly valve", kSource,
-                           kButterflyInputs, kOutputs, 7, computeButterfly};
+extern const Entry kTLTCHK{
+    "TLTCHK", 10, 0, "Tilting disc check", kSource, kTiltInputs, kOutputs, outputNamed(kOutputs, "Kt"), computeTilt};
+extern const Entry kFLYVLV{
+    "FLYVLV",        11, 0, "Butterfly valve", kSource, kButterflyInputs, kOutputs, outputNamed(kOutputs, "Kt"),
+    computeButterfly};
 }  // namespace detail
 
 }  // namespace vantrosk
