@@ -158,11 +158,29 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
 extern const Entry kMITBND{
-    "MITBND",    13, 0, "Mitre bend", kSource, kMitreInputs, kMitreOutputs, outputNamed(kMitreOutputs, "Kt"),
-    computeMitre};
+    .code = "MITBND",
+    .pipingItem = 13,
+    .ductItem = 0,
+    .title = "Mitre bend",
+    .source = kSource,
+    .inputs = kMitreInputs,
+    .outputs = kMitreOutputs,
+    .coefficient = outputNamed(kMitreOutputs, "Kt"),
+    .compute = computeMitre,
+    .name = "mitre_bend",
+};
 extern const Entry kPIPBND{
-    "PIPBND",       14, 0, "Pipe bend", kSource, kPipeBendInputs, kPipeBendOutputs, outputNamed(kPipeBendOutputs, "Kt"),
-    computePipeBend};
+    .code = "PIPBND",
+    .pipingItem = 14,
+    .ductItem = 0,
+    .title = "Pipe bend",
+    .source = kSource,
+    .inputs = kPipeBendInputs,
+    .outputs = kPipeBendOutputs,
+    .coefficient = outputNamed(kPipeBendOutputs, "Kt"),
+    .compute = computePipeBend,
+    .name = "pipe_bend",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -138,10 +138,29 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
 extern const Entry kPIPENT{
-    "PIPENT",       20, 0, "Entrance", kSource, kEntranceInputs, kEntranceOutputs, outputNamed(kEntranceOutputs, "Kt"),
-    computeEntrance};
+    .code = "PIPENT",
+    .pipingItem = 20,
+    .ductItem = 0,
+    .title = "Entrance",
+    .source = kSource,
+    .inputs = kEntranceInputs,
+    .outputs = kEntranceOutputs,
+    .coefficient = outputNamed(kEntranceOutputs, "Kt"),
+    .compute = computeEntrance,
+    .name = "pipe_entrance",
+};
 extern const Entry kPIPXIT{
-    "PIPXIT", 21, 0, "Exit", kSource, kExitInputs, kExitOutputs, outputNamed(kExitOutputs, "Kt"), computeExit};
+    .code = "PIPXIT",
+    .pipingItem = 21,
+    .ductItem = 0,
+    .title = "Exit",
+    .source = kSource,
+    .inputs = kExitInputs,
+    .outputs = kExitOutputs,
+    .coefficient = outputNamed(kExitOutputs, "Kt"),
+    .compute = computeExit,
+    .name = "pipe_exit",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

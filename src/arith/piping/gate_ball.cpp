@@ -65,24 +65,30 @@ Evaluation compute(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kGATVLV{"GATVLV",
-                           3,
-                           0,
-                           "Gate valve",
-                           kSeatedValveSource,
-                           kInputs,
-                           kSeatedValveOutputs,
-                           kSeatedValveCoefficient,
-                           compute<GateBall::Gate>};
-extern const Entry kBALVLV{"BALVLV",
-                           4,
-                           0,
-                           "Ball valve",
-                           kSeatedValveSource,
-                           kInputs,
-                           kSeatedValveOutputs,
-                           kSeatedValveCoefficient,
-                           compute<GateBall::Ball>};
+extern const Entry kGATVLV{
+    .code = "GATVLV",
+    .pipingItem = 3,
+    .ductItem = 0,
+    .title = "Gate valve",
+    .source = kSeatedValveSource,
+    .inputs = kInputs,
+    .outputs = kSeatedValveOutputs,
+    .coefficient = kSeatedValveCoefficient,
+    .compute = compute<GateBall::Gate>,
+    .name = "gate_valve",
+};
+extern const Entry kBALVLV{
+    .code = "BALVLV",
+    .pipingItem = 4,
+    .ductItem = 0,
+    .title = "Ball valve",
+    .source = kSeatedValveSource,
+    .inputs = kInputs,
+    .outputs = kSeatedValveOutputs,
+    .coefficient = kSeatedValveCoefficient,
+    .compute = compute<GateBall::Ball>,
+    .name = "ball_valve",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

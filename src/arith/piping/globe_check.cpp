@@ -75,33 +75,42 @@ Evaluation compute(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kGLBVLV{"GLBVLV",
-                           5,
-                           0,
-                           "Globe/angle valve",
-                           kSeatedValveSource,
-                           kInputs,
-                           kOutputs,
-                           kSeatedValveCoefficient,
-                           compute<GlobeCheckValve::Globe>};
-extern const Entry kLFTCHK{"LFTCHK",
-                           6,
-                           0,
-                           "Lift-check valve",
-                           kSeatedValveSource,
-                           kInputs,
-                           kOutputs,
-                           kSeatedValveCoefficient,
-                           compute<GlobeCheckValve::LiftCheck>};
-extern const Entry kSTPCHK{"STPCHK",
-                           7,
-                           0,
-                           "Stop-check valve",
-                           kSeatedValveSource,
-                           kInputs,
-                           kOutputs,
-                           kSeatedValveCoefficient,
-                           compute<GlobeCheckValve::StopCheck>};
+extern const Entry kGLBVLV{
+    .code = "GLBVLV",
+    .pipingItem = 5,
+    .ductItem = 0,
+    .title = "Globe/angle valve",
+    .source = kSeatedValveSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kSeatedValveCoefficient,
+    .compute = compute<GlobeCheckValve::Globe>,
+    .name = "globe_valve",
+};
+extern const Entry kLFTCHK{
+    .code = "LFTCHK",
+    .pipingItem = 6,
+    .ductItem = 0,
+    .title = "Lift-check valve",
+    .source = kSeatedValveSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kSeatedValveCoefficient,
+    .compute = compute<GlobeCheckValve::LiftCheck>,
+    .name = "lift_check_valve",
+};
+extern const Entry kSTPCHK{
+    .code = "STPCHK",
+    .pipingItem = 7,
+    .ductItem = 0,
+    .title = "Stop-check valve",
+    .source = kSeatedValveSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kSeatedValveCoefficient,
+    .compute = compute<GlobeCheckValve::StopCheck>,
+    .name = "stop_check_valve",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

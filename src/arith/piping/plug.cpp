@@ -115,8 +115,17 @@ Evaluation compute(std::span<const float> v) {
 // The entry of the catalogue (external, as it is listed elsewhere).
 namespace detail {
 extern const Entry kPLGVLV{
-    "PLGVLV", 12, 0, "Plug valve", "Crane Co., TP 410, 1988, pg. A-29", kInputs, kOutputs, outputNamed(kOutputs, "Kt2"),
-    compute};
+    .code = "PLGVLV",
+    .pipingItem = 12,
+    .ductItem = 0,
+    .title = "Plug valve",
+    .source = "Crane Co., TP 410, 1988, pg. A-29",
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Kt2"),
+    .compute = compute,
+    .name = "plug_valve",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

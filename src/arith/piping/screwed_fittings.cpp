@@ -125,27 +125,42 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kSTDELL{"STDELL",
-                           17,
-                           0,
-                           "Standard ell",
-                           kSource,
-                           kElbowInputs,
-                           kOutputs,
-                           outputNamed(kOutputs, "Kt"),
-                           computeWithType<ScrewedFitting::Elbow>};
-extern const Entry kSTDTEE{"STDTEE",
-                           18,
-                           0,
-                           "Standard tee",
-                           kSource,
-                           kTeeInputs,
-                           kOutputs,
-                           outputNamed(kOutputs, "Kt"),
-                           computeWithType<ScrewedFitting::Tee>};
+extern const Entry kSTDELL{
+    .code = "STDELL",
+    .pipingItem = 17,
+    .ductItem = 0,
+    .title = "Standard ell",
+    .source = kSource,
+    .inputs = kElbowInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Kt"),
+    .compute = computeWithType<ScrewedFitting::Elbow>,
+    .name = "standard_elbow",
+};
+extern const Entry kSTDTEE{
+    .code = "STDTEE",
+    .pipingItem = 18,
+    .ductItem = 0,
+    .title = "Standard tee",
+    .source = kSource,
+    .inputs = kTeeInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Kt"),
+    .compute = computeWithType<ScrewedFitting::Tee>,
+    .name = "standard_tee",
+};
 extern const Entry kCLSBND{
-    "CLSBND",         19, 0, "Close pattern bend", kSource, kReturnBendInputs, kOutputs, outputNamed(kOutputs, "Kt"),
-    computeReturnBend};
+    .code = "CLSBND",
+    .pipingItem = 19,
+    .ductItem = 0,
+    .title = "Close pattern bend",
+    .source = kSource,
+    .inputs = kReturnBendInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Kt"),
+    .compute = computeReturnBend,
+    .name = "close_return_bend",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

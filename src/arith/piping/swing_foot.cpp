@@ -61,18 +61,30 @@ Evaluation computeFoot(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kSWGCHK{"SWGCHK",
-                           8,
-                           0,
-                           "Swing-check valve",
-                           kSeatedValveSource,
-                           kSwingCheckInputs,
-                           kSeatedValveOutputs,
-                           kSeatedValveCoefficient,
-                           computeSwingCheck};
+extern const Entry kSWGCHK{
+    .code = "SWGCHK",
+    .pipingItem = 8,
+    .ductItem = 0,
+    .title = "Swing-check valve",
+    .source = kSeatedValveSource,
+    .inputs = kSwingCheckInputs,
+    .outputs = kSeatedValveOutputs,
+    .coefficient = kSeatedValveCoefficient,
+    .compute = computeSwingCheck,
+    .name = "swing_check_valve",
+};
 extern const Entry kFTSVLV{
-    "FTSVLV",   9, 0, "Foot valve", kSeatedValveSource, kFootInputs, kSeatedValveOutputs, kSeatedValveCoefficient,
-    computeFoot};
+    .code = "FTSVLV",
+    .pipingItem = 9,
+    .ductItem = 0,
+    .title = "Foot valve",
+    .source = kSeatedValveSource,
+    .inputs = kFootInputs,
+    .outputs = kSeatedValveOutputs,
+    .coefficient = kSeatedValveCoefficient,
+    .compute = computeFoot,
+    .name = "foot_valve",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

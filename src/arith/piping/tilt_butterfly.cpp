@@ -121,10 +121,29 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pp. A-27,28";
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
 extern const Entry kTLTCHK{
-    "TLTCHK", 10, 0, "Tilting disc check", kSource, kTiltInputs, kOutputs, outputNamed(kOutputs, "Kt"), computeTilt};
+    .code = "TLTCHK",
+    .pipingItem = 10,
+    .ductItem = 0,
+    .title = "Tilting disc check",
+    .source = kSource,
+    .inputs = kTiltInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Kt"),
+    .compute = computeTilt,
+    .name = "tilting_disc_check_valve",
+};
 extern const Entry kFLYVLV{
-    "FLYVLV",        11, 0, "Butterfly valve", kSource, kButterflyInputs, kOutputs, outputNamed(kOutputs, "Kt"),
-    computeButterfly};
+    .code = "FLYVLV",
+    .pipingItem = 11,
+    .ductItem = 0,
+    .title = "Butterfly valve",
+    .source = kSource,
+    .inputs = kButterflyInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Kt"),
+    .compute = computeButterfly,
+    .name = "butterfly_valve",
+};
 }  // namespace detail
 
 }  // namespace vantrosk
