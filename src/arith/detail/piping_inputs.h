@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "vantrosk/catalogue/catalogue.h"
+#include "vantrosk/core/values.h"
 #include "vantrosk/detail/checks.h"
 
 namespace vantrosk::detail {
@@ -18,6 +19,9 @@ inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
 inline constexpr InputSpec kRoughnessInput{
     "e", "absolute roughness", Quantity::Roughness, Domain::Finite, -kUnbounded, kUnbounded, 0.00015f};
+
+// A roughness of exactly 0 is worked out as 0.000001.
+inline float workedRoughness(float e) { return e == 0.0f ? kTiny : e; }
 
 // The position of the output of this name, or -1: an entry's plain
 // coefficient, named.

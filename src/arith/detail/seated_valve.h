@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "vantrosk/catalogue/catalogue.h"
+#include "vantrosk/detail/associated_pipe.h"
 #include "vantrosk/detail/piping_inputs.h"
 #include "vantrosk/piping/seated_valve.h"
 
@@ -26,15 +27,21 @@ inline float limitValveLD(float LD) { return LD < kTiny ? kTiny : LD; }
 // The inputs as every seated valve works them out: a full bore's seat as the
 // valve, no pipe as the valve, the L/D at least 0.000001, a roughness of 0
 // as 0.000001.
-SeatedValveInputs workedValve(const SeatedValveInputs& in);
+inline SeatedValveInputs workedValve(const SeatedValveInputs& in) {
+    return {.LD = limitValveLD(in.LD),
+            .d1 = fullBore(in.d1, in.d2) ? in.d2 : in.d1,
+            .d2 = in.d2,
+            .d3 = pipeOrValve(in.d3, in.d2),
+            .e = workedRoughness(in.e)};
+}
 
-// Areas, relative roughness and friction at the worked d1, d2 and d3, in
-// that order.
-void seatedValveFriction(SeatedValveResult& r);
+// Areas, relative roughness and friction at the worked d1, d2 and d3 (w, as
+// the result keeps it), in that order.
+void seatedValveFriction(SeatedValveResult& r, const SeatedValveInputs& w);
 
 // From Kt2 and the friction at d2 and d3: the equivalent lengths at d2, Kt3
 // = Kt2 × (d3/d2)^4 with its equivalent lengths, and the ratios d2/d3, a2/a3.
-void referToValveAndPipe(SeatedValveResult& r);
+void referToValveAndPipe(SeatedValveResult& r, const SeatedValveInputs& w);
 
 // Adds the overflow report of `unit` when a value of the result, or one of
 // `more` that the unit shows besides, is not a finite number: the areas of

@@ -62,15 +62,13 @@ MitreBendResult mitreBend(const MitreBendInputs& in) {
     MitreBendResult r;
     if (!checkInputs(r.reports, "MITBND", kMitreInputs, {in.d, in.alpha, in.e})) return r;
 
-    MitreBendInputs& w = r.worked;
-    w = in;
-    w.alpha = held(r.reports, "MITBND", kMitreInputs[1], in.alpha);
-    if (w.e == 0.0f) w.e = kTiny;
-    r.a = circleArea(w.d);
-    r.at = friction(r.reports, w.e, w.d);
-    r.LD = chartLD(r.reports, kMitreSite, kMitreChart, w.alpha).LD;
+    const float d = in.d, alpha = held(r.reports, "MITBND", kMitreInputs[1], in.alpha), e = workedRoughness(in.e);
+    r.worked = {d, alpha, e};
+    r.a = circleArea(d);
+    r.at = friction(r.reports, e, d);
+    r.LD = chartLD(r.reports, kMitreSite, kMitreChart, alpha).LD;
     r.Kt = r.LD * r.at.fT;
-    r.EqvL = equivalentLength(r.Kt, w.d, r.at.fT).EqvL;
+    r.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
     if (!allFinite({r.a, r.at.eD, r.Kt, r.EqvL})) r.reports.add(overflowReport("MITBND"));
     return r;
 }
@@ -79,22 +77,20 @@ PipeBendResult pipeBend(const PipeBendInputs& in) {
     PipeBendResult r;
     if (!checkInputs(r.reports, "PIPBND", kPipeBendInputs, {in.d, in.r, in.alpha, in.e})) return r;
 
-    PipeBendInputs& w = r.worked;
-    w = in;
-    if (w.e == 0.0f) w.e = kTiny;
-    const float d = w.d;
-    r.rd = w.r / d;
+    const float d = in.d, e = workedRoughness(in.e);
+    r.rd = in.r / d;
     const bool mitre = belowPipeBendChart(r.rd);
-    if (mitre) w.alpha = held(r.reports, "PIPBND", "alpha", in.alpha, 0.0f, kMitreMaxAngle);
+    const float alpha = mitre ? held(r.reports, "PIPBND", "alpha", in.alpha, 0.0f, kMitreMaxAngle) : in.alpha;
+    r.worked = {d, in.r, alpha, e};
     r.a = circleArea(d);
-    r.at = friction(r.reports, w.e, d);
+    r.at = friction(r.reports, e, d);
     const float fT = r.at.fT;
     r.kind = r.rd <= 0.5f ? PipeBendKind::Mitre : PipeBendKind::Pipe;
     bool found = false;
     if (mitre) {
         // Below the pipe-bend chart the bend is a mitre bend of at most 90
         // degrees, which its own chart gives whole.
-        const ChartLD mitreLD = chartLD(r.reports, kPipeBendMitreSite, kMitreChart, w.alpha);
+        const ChartLD mitreLD = chartLD(r.reports, kPipeBendMitreSite, kMitreChart, alpha);
         found = mitreLD.found;
         r.LD = mitreLD.LD;
         r.Kt = r.LD * fT;
@@ -102,7 +98,7 @@ PipeBendResult pipeBend(const PipeBendInputs& in) {
         const ChartLD bend90 = chartLD(r.reports, kPipeBendSite, kPipeBendChart, r.rd);
         found = bend90.found;
         const float K90 = fT * bend90.LD;
-        const float n = w.alpha / 90.0f;
+        const float n = alpha / 90.0f;
         r.Kt = n == 1.0f ? K90 : (n - 1.0f) * (0.5f * K90 + 0.7853975f * fT * r.rd) + K90;
         r.LD = r.Kt / fT;
     }

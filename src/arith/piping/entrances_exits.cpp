@@ -41,7 +41,7 @@ constexpr InputSpec kExitInputs[] = {kDiameterInput, kRoughnessInput};
 // area and friction.
 void start(PipeOpeningResult& r, float d, float e) {
     r.d = d;
-    r.e = e == 0.0f ? kTiny : e;
+    r.e = workedRoughness(e);
     r.a = circleArea(r.d);
     r.at = friction(r.reports, r.e, r.d);
 }

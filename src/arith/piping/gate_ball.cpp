@@ -33,14 +33,15 @@ SeatedValveResult gateBallValve(const GateBallInputs& in) {
     if (!validKind) r.reports.add(invalidChoice(unit, "kind", static_cast<float>(in.kind)));
     if (!checkInputs(r.reports, unit, kInputs, {in.d1, in.d2, in.theta, in.d3, in.e}) || !validKind) return r;
 
-    r.worked = workedValve({.LD = valveLD(in.kind), .d1 = in.d1, .d2 = in.d2, .d3 = in.d3, .e = in.e});
+    const SeatedValveInputs w = workedValve({.LD = valveLD(in.kind), .d1 = in.d1, .d2 = in.d2, .d3 = in.d3, .e = in.e});
+    r.worked = w;
     r.theta = fullBore(in.d1, in.d2) ? 0.0f : limitAngle(held(r.reports, unit, kInputs[2], in.theta), 180.0f);
     const float theta = r.theta;
-    seatedValveFriction(r);
+    seatedValveFriction(r, w);
     r.ratios = BETA(r.reports, r.a2, r.a1);
     const float beta = r.ratios.diameterRatio, beta2 = r.ratios.areaRatio, beta4 = r.ratios.ratioSquared;
 
-    r.Kt1 = r.worked.LD * r.at1.fT;
+    r.Kt1 = w.LD * r.at1.fT;
     r.Kt2 = r.Kt1;
     if (beta == 1.0f && theta == 0.0f) {
         r.Kt2 = r.Kt1 / beta4;
@@ -49,7 +50,7 @@ SeatedValveResult gateBallValve(const GateBallInputs& in) {
     } else if (beta < 1.0f) {
         r.Kt2 = FORM6(r.Kt1, beta4, beta2, theta).K2;
     }
-    referToValveAndPipe(r);
+    referToValveAndPipe(r, w);
     reportOverflow(r, unit);
     return r;
 }

@@ -35,9 +35,9 @@ GlobeCheckResult globeCheck(const GlobeCheckInputs& inputs) {
     if (!validKind) r.reports.add(invalidChoice(unit, "kind", static_cast<float>(inputs.kind)));
     if (!checkInputs(r.reports, unit, kInputs, {in.d1, in.d2, in.LD, in.d3, in.e}) || !validKind) return result;
 
-    r.worked = workedValve(in);
-    const SeatedValveInputs& w = r.worked;
-    seatedValveFriction(r);
+    const SeatedValveInputs w = workedValve(in);
+    r.worked = w;
+    seatedValveFriction(r, w);
     r.ratios = BETA(r.reports, r.a2, r.a1);
     const float beta4 = r.ratios.ratioSquared;
     r.Kt1 = w.LD * r.at1.fT;
@@ -46,7 +46,7 @@ GlobeCheckResult globeCheck(const GlobeCheckInputs& inputs) {
     } else {
         r.Kt2 = FORM7(r.Kt1, beta4, r.ratios.areaRatio, 0.0f).K2;
     }
-    referToValveAndPipe(r);
+    referToValveAndPipe(r, w);
 
     if (inputs.kind == GlobeCheckValve::Globe && r.Kt2 != 0.0f && r.Kt3 != 0.0f) {
         result.Cv2 = 29.9f * w.d2 * w.d2 / sqrtf(r.Kt2);

@@ -55,10 +55,8 @@ PlugValveResult plugValve(const PlugValveInputs& in) {
     if (!validPosition) r.reports.add(invalidChoice(kUnit, "position", static_cast<float>(in.position)));
     if (!checkInputs(r.reports, kUnit, kNumberInputs, {in.d2, in.a1, in.e})) return r;
 
-    PlugValveInputs& w = r.worked;
-    w = in;
-    if (w.e == 0.0f) w.e = kTiny;
-    const float d2 = w.d2, a1 = w.a1, e = w.e;
+    const float d2 = in.d2, a1 = in.a1, e = workedRoughness(in.e);
+    r.worked = {in.position, d2, a1, e};
     r.d1 = sqrtf(4.0f * a1 * 0.3183101f);
     r.a2 = circleArea(d2);
     if (validPosition) {

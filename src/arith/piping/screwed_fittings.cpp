@@ -77,16 +77,15 @@ ScrewedFittingResult screwedFitting(const ScrewedFittingInputs& in) {
     }
     if (!checkInputs(r.reports, unit, kReturnBendInputs, {in.d, in.e}) || !validFitting) return r;
 
-    ScrewedFittingInputs& w = r.worked;
-    w = in;
-    if (w.e == 0.0f) w.e = kTiny;
-    r.a = circleArea(w.d);
+    const float d = in.d, e = workedRoughness(in.e);
+    r.worked = {in.fitting, in.type, d, e};
+    r.a = circleArea(d);
     if (LD > 0.0f) {
         r.kase = kase;
         r.LD = LD;
-        r.at = friction(r.reports, w.e, w.d);
+        r.at = friction(r.reports, e, d);
         r.Kt = r.LD * r.at.fT;
-        r.EqvL = equivalentLength(r.Kt, w.d, r.at.fT).EqvL;
+        r.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
     }
     if (!allFinite({r.a, r.at.eD, r.Kt, r.EqvL})) r.reports.add(overflowReport(unit));
     return r;

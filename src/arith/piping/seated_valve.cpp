@@ -1,23 +1,12 @@
 #include "vantrosk/detail/seated_valve.h"
 
-#include "vantrosk/detail/associated_pipe.h"
 #include "vantrosk/detail/entries.h"
 #include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk::detail {
 
-SeatedValveInputs workedValve(const SeatedValveInputs& in) {
-    SeatedValveInputs w = in;
-    if (fullBore(in.d1, in.d2)) w.d1 = in.d2;
-    w.d3 = pipeOrValve(in.d3, in.d2);
-    w.LD = limitValveLD(in.LD);
-    if (w.e == 0.0f) w.e = kTiny;
-    return w;
-}
-
-void seatedValveFriction(SeatedValveResult& r) {
-    const SeatedValveInputs& w = r.worked;
+void seatedValveFriction(SeatedValveResult& r, const SeatedValveInputs& w) {
     r.a1 = circleArea(w.d1);
     r.at1 = friction(r.reports, w.e, w.d1);
     r.a2 = circleArea(w.d2);
@@ -26,8 +15,7 @@ void seatedValveFriction(SeatedValveResult& r) {
     r.at3 = friction(r.reports, w.e, w.d3);
 }
 
-void referToValveAndPipe(SeatedValveResult& r) {
-    const SeatedValveInputs& w = r.worked;
+void referToValveAndPipe(SeatedValveResult& r, const SeatedValveInputs& w) {
     r.length2 = equivalentLength(r.Kt2, w.d2, r.at2.fT);
     r.Kt3 = referredCoefficient(r.Kt2, w.d2, w.d3);
     r.length3 = equivalentLength(r.Kt3, w.d3, r.at3.fT);

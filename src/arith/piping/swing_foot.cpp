@@ -34,14 +34,15 @@ SeatedValveResult swingFoot(const SwingFootInputs& inputs) {
 
     SeatedValveInputs given = in;
     if (foot) given.d1 = in.d2;
-    r.worked = workedValve(given);
-    seatedValveFriction(r);
+    const SeatedValveInputs w = workedValve(given);
+    r.worked = w;
+    seatedValveFriction(r, w);
     r.a2 = limitResult(r.a2);
     r.a3 = limitResult(r.a3);
     r.ratios = BETA(r.reports, r.a2, r.a1);
-    r.Kt1 = r.worked.LD * r.at1.fT;
+    r.Kt1 = w.LD * r.at1.fT;
     r.Kt2 = r.Kt1 / r.ratios.ratioSquared;
-    referToValveAndPipe(r);
+    referToValveAndPipe(r, w);
     reportOverflow(r, unit);
     return r;
 }

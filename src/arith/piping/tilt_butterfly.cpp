@@ -52,11 +52,8 @@ ValveResult tiltButterfly(const TiltButterflyInputs& in) {
     if (!validKind) r.reports.add(invalidChoice(unit, "tilt", static_cast<float>(kind)));
     if (!checkInputs(r.reports, unit, kButterflyInputs, {in.d, in.d2, in.e})) return r;
 
-    TiltButterflyInputs& w = r.worked;
-    w = in;
-    w.d2 = pipeOrValve(in.d2, in.d);
-    if (w.e == 0.0f) w.e = kTiny;
-    const float d = w.d, d2 = w.d2, e = w.e;
+    const float d = in.d, d2 = pipeOrValve(in.d2, in.d), e = workedRoughness(in.e);
+    r.worked = {kind, d, d2, e};
     r.a = circleArea(d);
     r.a2 = circleArea(d2);
     if (validKind) {
