@@ -126,7 +126,7 @@ const Fitting kMix[] = {
      }},
     {"PLGVLV",
      [](const Inputs& in) {
-         return plugValve({plugPosition(in.choice + 1), in.d2, in.a1, in.e}).Kt2;
+         return plugValve({static_cast<PlugPosition>(in.choice + 1), in.d2, in.a1, in.e}).Kt2;
      }},
     {"MITBND", [](const Inputs& in) { return mitreBend({.d = in.d2, .alpha = in.theta * 0.5f, .e = in.e}).Kt; }},
     {"PIPBND", [](const Inputs& in) { return pipeBend({.d = in.d2, .r = in.r, .alpha = in.theta, .e = in.e}).Kt; }},
@@ -152,7 +152,7 @@ const Fitting kMix[] = {
      }},
     {"PIPENT",
      [](const Inputs& in) {
-         return pipeEntrance({entranceType(in.choice % 2 + 1), in.d2, in.r * 0.1f, in.e}).Kt;
+         return pipeEntrance({static_cast<EntranceType>(in.choice % 2 + 1), in.d2, in.r * 0.1f, in.e}).Kt;
      }},
     {"PIPXIT",
      [](const Inputs& in) {

@@ -1,8 +1,12 @@
 #include "vantrosk/piping/bends.h"
-#include "vantrosk/detail/lookup.h"
 
+#include "vantrosk/detail/checks.h"
+#include "vantrosk/detail/entries.h"
 #include "vantrosk/detail/lgrng.h"
 #include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/lookup.h"
+#include "vantrosk/detail/pipe_bends.h"
+#include "vantrosk/detail/piping_inputs.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
@@ -24,7 +28,20 @@ constexpr LookupSite kMitreSite{"MITBND", "Alpha", "L/D", 11};
 constexpr LookupSite kPipeBendSite{"PIPBND", "r/d", "L/D", 11};
 constexpr LookupSite kPipeBendMitreSite{"PIPBND", "Alpha", "L/D", 11};
 
-constexpr float kMitreUpTo = 0.5f;  // r/d below this is a mitre bend
+constexpr InputSpec kDiameterInput{"d", "inside diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
+
+constexpr InputSpec kMitreInputs[] = {
+    kDiameterInput,
+    {"alpha", "bend angle", Quantity::Angle, Domain::NonNegative, 0.0f, kMitreMaxAngle, 90.0f},
+    kRoughnessInput,
+};
+
+constexpr InputSpec kPipeBendInputs[] = {
+    kDiameterInput,
+    {"r", "bend radius (r/d below 0.5: a mitre bend)", Quantity::Length, Domain::NonNegative, 0.0f, kUnbounded, NAN},
+    {"alpha", "bend angle", Quantity::Angle, Domain::NonNegative, 0.0f, kUnbounded, 90.0f},
+    kRoughnessInput,
+};
 
 struct ChartLD {
     float LD = 0;
@@ -41,54 +58,51 @@ ChartLD chartLD(Reports& reports, const LookupSite& site, const float (&chart)[R
 
 }  // namespace
 
-float mitreAngle(float alpha) {
-    if (alpha < 0.0f) return kTiny;
-    return alpha > 90.0f ? 90.0f : alpha;
-}
-
-float bendRadius(float r) { return r < 0.0f ? kTiny : r; }
-
-float pipeBendAngle(float alpha, float d, float r) {
-    if (alpha < 0.0f) return kTiny;
-    if (r / d < kMitreUpTo && alpha > 90.0f) return 90.0f;
-    return alpha;
-}
-
 MitreBendResult mitreBend(const MitreBendInputs& in) {
     MitreBendResult r;
-    r.a = circleArea(in.d);
-    r.at = friction(r.reports, in.e, in.d);
-    r.LD = chartLD(r.reports, kMitreSite, kMitreChart, in.alpha).LD;
+    if (!checkInputs(r.reports, "MITBND", kMitreInputs, {in.d, in.alpha, in.e})) return r;
+
+    const float d = in.d, alpha = held(r.reports, "MITBND", kMitreInputs[1], in.alpha), e = workedRoughness(in.e);
+    r.worked = {d, alpha, e};
+    r.a = circleArea(d);
+    r.at = friction(r.reports, e, d);
+    r.LD = chartLD(r.reports, kMitreSite, kMitreChart, alpha).LD;
     r.Kt = r.LD * r.at.fT;
-    r.EqvL = equivalentLength(r.Kt, in.d, r.at.fT).EqvL;
+    r.EqvL = equivalentLength(r.Kt, d, r.at.fT).EqvL;
     if (!allFinite({r.a, r.at.eD, r.Kt, r.EqvL})) r.reports.add(overflowReport("MITBND"));
     return r;
 }
 
 PipeBendResult pipeBend(const PipeBendInputs& in) {
-    const float d = in.d;
     PipeBendResult r;
-    r.a = circleArea(d);
-    r.at = friction(r.reports, in.e, d);
-    const float fT = r.at.fT;
+    if (!checkInputs(r.reports, "PIPBND", kPipeBendInputs, {in.d, in.r, in.alpha, in.e})) return r;
+
+    const float d = in.d, e = workedRoughness(in.e);
     r.rd = in.r / d;
-    r.kind = r.rd <= kMitreUpTo ? PipeBendKind::Mitre : PipeBendKind::Pipe;
-    if (r.rd < kMitreUpTo) {
+    const bool mitre = belowPipeBendChart(r.rd);
+    const float alpha = mitre ? held(r.reports, "PIPBND", "alpha", in.alpha, 0.0f, kMitreMaxAngle) : in.alpha;
+    r.worked = {d, in.r, alpha, e};
+    r.a = circleArea(d);
+    r.at = friction(r.reports, e, d);
+    const float fT = r.at.fT;
+    r.kind = r.rd <= 0.5f ? PipeBendKind::Mitre : PipeBendKind::Pipe;
+    bool found = false;
+    if (mitre) {
         // Below the pipe-bend chart the bend is a mitre bend of at most 90
         // degrees, which its own chart gives whole.
-        const ChartLD mitre = chartLD(r.reports, kPipeBendMitreSite, kMitreChart, in.alpha);
-        r.computed = mitre.found;
-        r.LD = mitre.LD;
+        const ChartLD mitreLD = chartLD(r.reports, kPipeBendMitreSite, kMitreChart, alpha);
+        found = mitreLD.found;
+        r.LD = mitreLD.LD;
         r.Kt = r.LD * fT;
     } else {
         const ChartLD bend90 = chartLD(r.reports, kPipeBendSite, kPipeBendChart, r.rd);
-        r.computed = bend90.found;
+        found = bend90.found;
         const float K90 = fT * bend90.LD;
-        const float n = in.alpha / 90.0f;
+        const float n = alpha / 90.0f;
         r.Kt = n == 1.0f ? K90 : (n - 1.0f) * (0.5f * K90 + 0.7853975f * fT * r.rd) + K90;
         r.LD = r.Kt / fT;
     }
-    if (r.computed) {
+    if (found) {
         r.EqvL = equivalentLength(r.Kt, d, fT).EqvL;
     } else {
         r.Kt = r.LD = 0.0f;
@@ -96,5 +110,73 @@ PipeBendResult pipeBend(const PipeBendInputs& in) {
     if (!allFinite({r.a, r.at.eD, r.rd, r.Kt, r.LD, r.EqvL})) r.reports.add(overflowReport("PIPBND"));
     return r;
 }
+
+namespace {
+
+constexpr OutputSpec kMitreOutputs[] = {
+    {"d", "inside diameter", Quantity::Length},        {"a", "area of d", Quantity::Area},
+    {"e", "absolute roughness", Quantity::Roughness},  {"alpha", "bend angle worked out", Quantity::Angle},
+    {"eD", "relative roughness", Quantity::None},      {"fT", "friction factor", Quantity::None},
+    {"Kt", "loss coefficient", Quantity::None, "a"},   {"LD", "equivalent length in diameters", Quantity::None},
+    {"EqvL", "equivalent length", Quantity::Distance},
+};
+
+constexpr OutputSpec kPipeBendOutputs[] = {
+    {"d", "inside diameter", Quantity::Length},
+    {"r", "bend radius", Quantity::Length},
+    {"r_d", "radius ratio r/d", Quantity::None},
+    {"a", "area of d", Quantity::Area},
+    {"e", "absolute roughness", Quantity::Roughness},
+    {"alpha", "bend angle worked out", Quantity::Angle},
+    {"eD", "relative roughness", Quantity::None},
+    {"fT", "friction factor", Quantity::None},
+    {"Kt", "loss coefficient of the whole bend", Quantity::None, "a"},
+    {"LD", "equivalent length in diameters", Quantity::None},
+    {"EqvL", "equivalent length", Quantity::Distance},
+};
+
+Evaluation computeMitre(std::span<const float> v) {
+    const MitreBendResult r = mitreBend({v[0], v[1], v[2]});
+    const MitreBendInputs& w = r.worked;
+    return outputs(r.reports, {w.d, r.a, w.e, w.alpha, r.at.eD, r.at.fT, r.Kt, r.LD, r.EqvL});
+}
+
+Evaluation computePipeBend(std::span<const float> v) {
+    const PipeBendResult r = pipeBend({v[0], v[1], v[2], v[3]});
+    const PipeBendInputs& w = r.worked;
+    return outputs(r.reports, {w.d, w.r, r.rd, r.a, w.e, w.alpha, r.at.eD, r.at.fT, r.Kt, r.LD, r.EqvL});
+}
+
+constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-29";
+
+}  // namespace
+
+// Entries of the catalogue (external, as they are listed elsewhere).
+namespace detail {
+extern const Entry kMITBND{
+    .code = "MITBND",
+    .pipingItem = 13,
+    .ductItem = 0,
+    .title = "Mitre bend",
+    .source = kSource,
+    .inputs = kMitreInputs,
+    .outputs = kMitreOutputs,
+    .coefficient = outputNamed(kMitreOutputs, "Kt"),
+    .compute = computeMitre,
+    .name = "mitre_bend",
+};
+extern const Entry kPIPBND{
+    .code = "PIPBND",
+    .pipingItem = 14,
+    .ductItem = 0,
+    .title = "Pipe bend",
+    .source = kSource,
+    .inputs = kPipeBendInputs,
+    .outputs = kPipeBendOutputs,
+    .coefficient = outputNamed(kPipeBendOutputs, "Kt"),
+    .compute = computePipeBend,
+    .name = "pipe_bend",
+};
+}  // namespace detail
 
 }  // namespace vantrosk

@@ -1,25 +1,25 @@
-#include "vantrosk/piping/seated_valve.h"
-#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/seated_valve.h"
+
+#include "vantrosk/detail/entries.h"
 #include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/relations.h"
 
+namespace vantrosk::detail {
 
-namespace vantrosk {
-using namespace detail;
-
-void seatedValveFriction(SeatedValveResult& r, const SeatedValveInputs& in) {
-    r.a1 = circleArea(in.d1);
-    r.at1 = friction(r.reports, in.e, in.d1);
-    r.a2 = circleArea(in.d2);
-    r.at2 = friction(r.reports, in.e, in.d2);
-    r.a3 = circleArea(in.d3);
-    r.at3 = friction(r.reports, in.e, in.d3);
+void seatedValveFriction(SeatedValveResult& r, const SeatedValveInputs& w) {
+    r.a1 = circleArea(w.d1);
+    r.at1 = friction(r.reports, w.e, w.d1);
+    r.a2 = circleArea(w.d2);
+    r.at2 = friction(r.reports, w.e, w.d2);
+    r.a3 = circleArea(w.d3);
+    r.at3 = friction(r.reports, w.e, w.d3);
 }
 
-void referToValveAndPipe(SeatedValveResult& r, const SeatedValveInputs& in) {
-    r.length2 = equivalentLength(r.Kt2, in.d2, r.at2.fT);
-    r.Kt3 = referredCoefficient(r.Kt2, in.d2, in.d3);
-    r.length3 = equivalentLength(r.Kt3, in.d3, r.at3.fT);
-    r.d2ByD3 = in.d2 / in.d3;
+void referToValveAndPipe(SeatedValveResult& r, const SeatedValveInputs& w) {
+    r.length2 = equivalentLength(r.Kt2, w.d2, r.at2.fT);
+    r.Kt3 = referredCoefficient(r.Kt2, w.d2, w.d3);
+    r.length3 = equivalentLength(r.Kt3, w.d3, r.at3.fT);
+    r.d2ByD3 = w.d2 / w.d3;
     r.a2ByA3 = r.a2 / r.a3;
 }
 
@@ -35,4 +35,33 @@ void reportOverflow(SeatedValveResult& r, std::string_view unit, std::initialize
     if (!(frictionFinite && ratiosFinite && coefficientsFinite && allFinite(more))) r.reports.add(overflowReport(unit));
 }
 
-}  // namespace vantrosk
+Evaluation seatedValveOutputs(const SeatedValveResult& r, std::initializer_list<float> more) {
+    const SeatedValveInputs& w = r.worked;
+    Evaluation e = outputs(r.reports, {w.d1,
+                                       w.d2,
+                                       r.ratios.diameterRatio,
+                                       w.d3,
+                                       r.d2ByD3,
+                                       r.a1,
+                                       r.a2,
+                                       r.ratios.areaRatio,
+                                       r.a3,
+                                       r.a2ByA3,
+                                       w.e,
+                                       r.theta,
+                                       r.at2.eD,
+                                       r.at2.fT,
+                                       r.Kt2,
+                                       r.length2.LD,
+                                       r.length2.EqvL,
+                                       r.at3.eD,
+                                       r.at3.fT,
+                                       r.Kt3,
+                                       r.length3.LD,
+                                       r.length3.EqvL});
+    const Evaluation rest = outputs(r.reports, more);
+    for (int i = 0; i < rest.count && e.count < kMaxOutputs; ++i) e.values[e.count++] = rest.values[i];
+    return e;
+}
+
+}  // namespace vantrosk::detail

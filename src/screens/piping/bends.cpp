@@ -1,9 +1,12 @@
 #include "screens/piping/bends.h"
 
+#include <algorithm>
+
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
+#include "vantrosk/detail/pipe_bends.h"
 
 namespace vantrosk {
 namespace {
@@ -22,7 +25,17 @@ void roughnessLine(Console& con, float e, float alpha) {
 constexpr std::string_view kMitreHeading = " (mitre bend):";
 constexpr std::string_view kPipeHeading = ":             ";
 
+// Whether the bend's own chart lookup failed: r/d beyond the pipe-bend
+// chart.
+bool beyondChart(const Reports& reports) {
+    return std::any_of(reports.begin(), reports.end(), [](const Report& report) {
+        return report.kind == Report::Kind::LookupFailure && report.unit == "PIPBND";
+    });
+}
+
 }  // namespace
+
+float bendRadius(float r) { return r < 0.0f ? kTiny : r; }
 
 void MITBND(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav) {
     subprogramCycle(
@@ -30,7 +43,7 @@ void MITBND(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav) {
         [&] {
             float oneSize = kOneSize;
             INPDIA(con, oneSize, dims.d);
-            dims.Alpha = mitreAngle(con.askValue({"Enter the bend angle, Alpha, (0 to 90 deg.),"}, dims.Alpha));
+            dims.Alpha = detail::mitreAngle(con.askValue({"Enter the bend angle, Alpha, (0 to 90 deg.),"}, dims.Alpha));
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
@@ -56,7 +69,7 @@ void PIPBND(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav) {
             dims.r = bendRadius(
                 con.askValue({"Enter bend radius, r (in)", "(r/d < 0.5 defines mitre bend),"}, limitShown(dims.r)));
             dims.Alpha = con.askValue({"Enter bend angle, (e.g., 45.0, 270.0),"}, dims.Alpha);
-            dims.Alpha = pipeBendAngle(dims.Alpha, dims.d, dims.r);
+            dims.Alpha = detail::pipeBendAngle(dims.Alpha, dims.d, dims.r);
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
@@ -68,7 +81,7 @@ void PIPBND(Console& con, DimensionRecord& dims, PipingState&, int32_t& nav) {
             con.put("   r/d= ").F(r.rd, 13, 6);
             con.rec(' ').put("   a= ").F(r.a, 13, 6);
             roughnessLine(con, dims.e, dims.Alpha);
-            if (r.computed) {
+            if (!beyondChart(r.reports)) {
                 referredBlock(con, " Referred to a:", r.at, "  Kt= ", r.Kt, {r.LD, r.EqvL});
             } else {
                 con.rec(' ').put(" No L/D for r/d above 20, beyond the pipe-bend chart; enter a smaller radius.");

@@ -9,9 +9,18 @@
 namespace vantrosk {
 namespace {
 
-// Entrance headings in kind order, 14 columns each.
-constexpr std::string_view kKindTexts[] = {
-    "(Borda):      ", "(flush):      ", "(rounded):    ", "(sharp-edged}:", "(undefined):  "};
+constexpr int32_t kBorda = 1, kFlush = 2, kUndefinedType = 5;
+
+// Entrance headings, 14 columns each.
+std::string_view kindText(OpeningKind kind) {
+    switch (kind) {
+        case OpeningKind::Borda: return "(Borda):      ";
+        case OpeningKind::Rounded: return "(rounded):    ";
+        case OpeningKind::SharpEdged: return "(sharp-edged}:";
+        case OpeningKind::Exit: break;
+    }
+    return "(undefined):  ";
+}
 
 // The exit heading's five columns: the coefficient is the same for an exit
 // of any shape.
@@ -38,24 +47,24 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
             float oneSize = kOneSize;
             INPDIA(con, oneSize, dims.d);
             if (entry.entrance) {
-                type = con.askDigit({"Entrance type:", "<1> Borda", "<2> Flush"}, type);
-                type = static_cast<int32_t>(entranceType(type));
-                if (type == static_cast<int32_t>(EntranceType::Flush)) {
+                type = entranceType(con.askDigit({"Entrance type:", "<1> Borda", "<2> Flush"}, type));
+                if (type == kFlush) {
                     dims.r = con.askValue({"Enter corner radius, r (in),"}, limitShown(dims.r));
                 }
             }
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
-            const PipeOpeningResult r =
-                entry.entrance ? pipeEntrance({.type = entranceType(type), .d = dims.d, .r = dims.r, .e = dims.e})
-                               : pipeExit({.d = dims.d, .e = dims.e});
+            const EntranceType computed = type == kBorda ? EntranceType::Borda : EntranceType::Flush;
+            const PipeOpeningResult r = entry.entrance
+                                            ? pipeEntrance({.type = computed, .d = dims.d, .r = dims.r, .e = dims.e})
+                                            : pipeExit({.d = dims.d, .e = dims.e});
             dims.r = r.r;
             showReports(con, r.reports);
             if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().A(entry.word, 8);
             if (entry.entrance) {
-                con.put(" ").A(kKindTexts[static_cast<int32_t>(r.kind) - 1], 14);
+                con.put(" ").A(kindText(r.kind), 14);
                 con.rec(' ').put("   d= ").F(dims.d, 13, 6).put("    r= ").F(r.r, 13, 6);
                 con.put("   r/d= ").F(r.rd, 13, 6);
             } else {
@@ -71,6 +80,8 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
 }
 
 }  // namespace
+
+int32_t entranceType(int32_t answer) { return answer == kBorda || answer == kFlush ? answer : kUndefinedType; }
 
 void PIPENT(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav) {
     body(con, dims, state, nav, kEntrance);

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/piping/entrances_exits.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/piping/entrances_exits.h"
 
 namespace vantrosk {
 
@@ -16,6 +16,10 @@ struct PipingState;
 struct PipeOpeningState {
     int32_t entranceType = 0;  // 1 Borda, 2 flush, 5 any other answer; 0 until answered
 };
+
+// The entrance type an answer names: 1 Borda, 2 flush, and 5 for any other
+// answer, which is computed as a flush entrance with the current radius.
+int32_t entranceType(int32_t answer);
 
 void PIPENT(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav);
 void PIPXIT(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav);

@@ -8,6 +8,7 @@
 #include "screens/piping/piping_state.h"
 #include "screens/piping/seated_valve.h"
 #include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/seated_valve.h"
 
 namespace vantrosk {
 
@@ -28,7 +29,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
         con, nav, [&] { seatedValveTitle(con, entry.name, entry.word); },
         [&] {
             INPDIA(con, dims.d2, dims.d1);
-            if (fullBore(dims.d1, dims.d2)) {
+            if (detail::fullBore(dims.d1, dims.d2)) {
                 dims.d1 = dims.d2;
                 dims.Theta = 0.0f;
             } else {
@@ -43,8 +44,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
                 {.kind = entry.kind, .d1 = dims.d1, .d2 = dims.d2, .d3 = d3, .theta = dims.Theta, .e = dims.e});
             showReports(con, r.reports);
             if (r.reports.has(Report::Kind::Overflow)) return;
-            const SeatedValveInputs shown{.d1 = dims.d1, .d2 = dims.d2, .d3 = d3, .e = dims.e};
-            seatedValveHead(con, entry.word, shown, dims.Theta, r);
+            seatedValveHead(con, entry.word, r);
             referredToValve(con, r);
             referredToPipe(con, r);
             con.put(Colour::Yellow);

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/piping/gate_ball.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/piping/gate_ball.h"
 
 namespace vantrosk {
 

@@ -7,6 +7,7 @@
 #include "screens/piping/associated_pipe.h"
 #include "screens/piping/piping_state.h"
 #include "screens/piping/seated_valve.h"
+#include "vantrosk/detail/seated_valve.h"
 
 namespace vantrosk {
 
@@ -30,7 +31,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
         con, nav, [&] { seatedValveTitle(con, entry.name, entry.word); },
         [&] {
             INPDIA(con, dims.d2, dims.d1);
-            if (dims.d1 <= 0.01f) dims.d1 = dims.d2;  // full bore
+            if (detail::fullBore(dims.d1, dims.d2)) dims.d1 = dims.d2;
             s.LD = askValveLD(con, "Enter L/D (see Crane Co., TP 410, pg. A-27, for valve types),", s.LD);
             s.d3 = askAssociatedPipe(con, "Enter d3--Id of associated pipe if not d2, (in),", s.d3, dims.d2);
             INPEPS(con, dims.e);
@@ -41,7 +42,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
             const GlobeCheckResult r = globeCheck({.kind = entry.kind, .valve = in});
             showReports(con, r.valve.reports);
             if (r.valve.reports.has(Report::Kind::Overflow)) return;
-            seatedValveHead(con, entry.word, in, dims.Theta, r.valve);
+            seatedValveHead(con, entry.word, r.valve);
             referredToValve(con, r.valve);
             cvLine(con, r.Cv2);
             referredToPipe(con, r.valve);

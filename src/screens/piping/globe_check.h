@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/piping/globe_check.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/piping/globe_check.h"
 
 namespace vantrosk {
 

@@ -22,12 +22,13 @@ Heading heading(PlugPosition position) {
         case PlugPosition::StraightWay: return {"Straight-way plug valve", "(through):"};
         case PlugPosition::ThreeWayThrough: return {"3-way plug valve       ", "(through):"};
         case PlugPosition::ThreeWaySide: return {"3-way plug valve       ", "(side):   "};
-        case PlugPosition::Undefined: break;
     }
     return {"Undefined valve        ", "(undef.): "};
 }
 
 }  // namespace
+
+int32_t plugPosition(int32_t answer) { return answer < 1 || answer > 3 ? 0 : answer; }
 
 void PLGVLV(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav) {
     PlugValveState& s = state.plug;
@@ -41,12 +42,14 @@ void PLGVLV(Console& con, DimensionRecord& dims, PipingState& state, int32_t& na
             float oneSize = kOneSize;
             INPDIA(con, dims.d2, oneSize);
             FieldBuffer field;
-            const std::string areaLine = "(a2 = " + std::string(editF(field, detail::circleArea(dims.d2), 11, 5)) + " in**2)";
-            s.a1 = detail::atLeastTiny(con.askValue({areaLine, "Enter the (smaller) plug opening area, a1 (in**2),"}, s.a1));
+            const std::string areaLine =
+                "(a2 = " + std::string(editF(field, detail::circleArea(dims.d2), 11, 5)) + " in**2)";
+            s.a1 = detail::atLeastTiny(
+                con.askValue({areaLine, "Enter the (smaller) plug opening area, a1 (in**2),"}, s.a1));
             s.position = con.askDigit({"Valve position:", "<1> Straight-way", "<2> 3-way, through", "<3> 3-way, side"},
                                       s.position);
-            const PlugPosition position = plugPosition(s.position);
-            s.position = static_cast<int32_t>(position);
+            s.position = plugPosition(s.position);
+            const auto position = static_cast<PlugPosition>(s.position);
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
@@ -62,8 +65,9 @@ void PLGVLV(Console& con, DimensionRecord& dims, PipingState& state, int32_t& na
             con.rec(' ').put("  a1= ").F(s.a1, 13, 6).put("   a2= ").F(r.a2, 13, 6);
             con.put(" a1/a2= ").F(r.ratios.areaRatio, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
-            if (r.computed) {
-                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2, heldLengths(r.length2));
+            if (!r.reports.has(Report::Kind::InvalidInput)) {
+                referredBlock(con, " Referred to d2 (associated pipe):", r.at2, " Kt2= ", r.Kt2,
+                              heldLengths(r.length2));
             } else {
                 con.rec(' ').put(" No L/D for an undefined valve position; enter a position of 1, 2 or 3.");
             }

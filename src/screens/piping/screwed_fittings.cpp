@@ -11,18 +11,18 @@ namespace {
 
 constexpr int32_t kUndefinedType = 5;
 
-// Result headings by case, 17 columns each; a close return bend has no case
-// of its own and shares the undefined one's text.
+// Result headings by case, 17 columns each; a close return bend has no text
+// of its own and shares the undefined type's.
+constexpr std::string_view kUndefinedText = "(undefined):     ";
 std::string_view caseText(ScrewedCase kase) {
     switch (kase) {
         case ScrewedCase::Elbow90: return "(90 deg.):       ";
         case ScrewedCase::Elbow45: return "(45 deg.):       ";
         case ScrewedCase::TeeThroughRun: return "(through run):   ";
         case ScrewedCase::TeeThroughBranch: return "(through branch):";
-        case ScrewedCase::CloseReturnBend:
-        case ScrewedCase::Undefined: break;
+        case ScrewedCase::CloseReturnBend: break;
     }
-    return "(undefined):     ";
+    return kUndefinedText;
 }
 
 struct Entry {
@@ -67,11 +67,13 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
                 screwedFitting({.fitting = entry.fitting, .type = type, .d = dims.d, .e = dims.e});
             showReports(con, r.reports);
             if (r.reports.has(Report::Kind::Overflow)) return;
-            con.resultHead().A(entry.word, 18).put(" ").A(caseText(r.kase), 17);
+            // The arithmetic refuses an elbow or tee of an undefined type.
+            const bool undefined = r.reports.has(Report::Kind::InvalidInput);
+            con.resultHead().A(entry.word, 18).put(" ").A(undefined ? kUndefinedText : caseText(r.kase), 17);
             con.rec(' ').put("   d= ").F(dims.d, 13, 6);
             con.rec(' ').put("   a= ").F(r.a, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
-            if (r.computed) {
+            if (!undefined) {
                 referredBlock(con, " Referred to a:", r.at, "  Kt= ", r.Kt, {r.LD, r.EqvL});
             } else {
                 con.rec(' ').put(entry.refusal);

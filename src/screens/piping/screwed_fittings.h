@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/piping/screwed_fittings.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/piping/screwed_fittings.h"
 
 namespace vantrosk {
 

@@ -1,12 +1,12 @@
-// The screen pieces the valves with an entered L/D share: the L/D prompt,
-// the title, the result heading down to the Theta line, and the blocks
-// referred to the valve and to the associated pipe.
+// The screen pieces the valves with a seat share: the L/D prompt, the title,
+// the result heading down to the Theta line, and the blocks referred to the
+// valve and to the associated pipe.
 #pragma once
 
 #include <string_view>
 
-#include "vantrosk/piping/seated_valve.h"
 #include "console/console.h"
+#include "vantrosk/piping/seated_valve.h"
 
 namespace vantrosk {
 
@@ -18,9 +18,9 @@ float askValveLD(Console& con, std::string_view text, float LD);
 // the others.
 void seatedValveTitle(Console& con, std::string_view name, std::string_view word);
 
-// Result screen from its heading to the Theta line.
-void seatedValveHead(Console& con, std::string_view word, const SeatedValveInputs& in, float theta,
-                     const SeatedValveResult& r);
+// Result screen from its heading to the Theta line, with the values the
+// valve worked with.
+void seatedValveHead(Console& con, std::string_view word, const SeatedValveResult& r);
 
 // The blocks referred to d2 (the valve) and to d3 (the associated pipe),
 // without a closing colour: the globe valve adds its Cv line to each.

@@ -7,6 +7,7 @@
 #include "screens/piping/associated_pipe.h"
 #include "screens/piping/piping_state.h"
 #include "screens/piping/seated_valve.h"
+#include "vantrosk/detail/seated_valve.h"
 
 namespace vantrosk {
 
@@ -25,7 +26,7 @@ constexpr Entry kFoot{SwingFootValve::Foot, "FTSVLV", "Foot valve       "};
 // full bore.
 void swingCheckDiameters(Console& con, DimensionRecord& dims) {
     INPDIA(con, dims.d2, dims.d1);
-    if (dims.d1 <= 0.01f) dims.d1 = dims.d2;
+    if (detail::fullBore(dims.d1, dims.d2)) dims.d1 = dims.d2;
 }
 
 // The foot valve asks only its uptake diameter, until it is one that can be
@@ -61,7 +62,7 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
                 const SeatedValveResult r = swingFoot({.kind = entry.kind, .valve = in});
                 showReports(con, r.reports);
                 if (!r.reports.has(Report::Kind::Overflow)) {
-                    seatedValveHead(con, entry.word, in, dims.Theta, r);
+                    seatedValveHead(con, entry.word, r);
                     referredToValve(con, r);
                     referredToPipe(con, r);
                     con.put(Colour::Yellow);
@@ -75,6 +76,14 @@ void body(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav,
 }
 
 }  // namespace
+
+UptakeDiameters uptakeAnswer(float answer, float d1, float d2) {
+    UptakeDiameters u{d1, d2, false};
+    if (answer != 0.0f) u.d2 = answer;
+    u.valid = u.d2 >= kTiny;
+    if (u.valid) u.d1 = u.d2;
+    return u;
+}
 
 void SWGCHK(Console& con, DimensionRecord& dims, PipingState& state, int32_t& nav) {
     body(con, dims, state, nav, kSwingCheck);

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/piping/tilt_butterfly.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/piping/tilt_butterfly.h"
 
 namespace vantrosk {
 

@@ -74,9 +74,9 @@ TEST(Overflow, IsReportedByTheUnitInsteadOfAResult) {
         {"plug opening of 3e38 in2",
          [] { return plugValve({.position = PlugPosition::StraightWay, .d2 = 2, .a1 = 3e38f, .e = kE}).reports; },
          "PLGVLV"},
-        // Nothing is computed for an undefined position, but a2 is shown.
+        // Nothing is computed for a position that names none, but a2 is shown.
         {"undefined plug in a 1.1e19 in pipe",
-         [] { return plugValve({.position = PlugPosition::Undefined, .d2 = 1.1e19f, .a1 = 1, .e = kE}).reports; },
+         [] { return plugValve({.position = static_cast<PlugPosition>(0), .d2 = 1.1e19f, .a1 = 1, .e = kE}).reports; },
          "PLGVLV"},
         {"tilting disc in a pipe 1e30 times larger",
          [] { return tiltButterfly({.kind = ValveKind::FiveDegreeTilt, .d = 1, .d2 = 1e30f, .e = kE}).reports; },

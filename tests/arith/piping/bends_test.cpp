@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "support/printed.h"
 #include "support/report_kinds.h"
+#include "vantrosk/detail/pipe_bends.h"
 
 namespace vantrosk {
 namespace {
@@ -17,7 +19,8 @@ namespace {
 // 10^-2.25 = 0.005623413.
 constexpr float kSmooth = 1.0e-9f;
 
-TEST(BendAngles, HeldToTheirRanges) {
+// The angles as the dialogue stores them, through the bends' own limits.
+TEST(BendAngles, HeldToTheirCharts) {
     struct Case {
         const char* name;
         float alpha, d, r;
@@ -32,12 +35,78 @@ TEST(BendAngles, HeldToTheirRanges) {
         {"r/d = 0.5 is not below 0.5: 120 stays", 120.0f, 1.0f, 0.5f, 90.0f, 120.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(mitreAngle(c.alpha), c.mitre) << c.name;
-        EXPECT_EQ(pipeBendAngle(c.alpha, c.d, c.r), c.pipe) << c.name;
+        EXPECT_EQ(detail::mitreAngle(c.alpha), c.mitre) << c.name;
+        EXPECT_EQ(detail::pipeBendAngle(c.alpha, c.d, c.r), c.pipe) << c.name;
     }
-    EXPECT_EQ(bendRadius(-1.0f), kTiny);
-    EXPECT_EQ(bendRadius(0.0f), 0.0f);
-    EXPECT_EQ(bendRadius(3.0f), 3.0f);
+}
+
+// The same limits inside the bends: an angle beyond the mitre chart is
+// worked out at 90, with a warning; a roughness of 0 as 0.000001.
+TEST(BendAngles, TheBendsWorkOutTheirAngles) {
+    struct Case {
+        const char* name;
+        float r, alpha;  // r < 0: a mitre bend
+        float worked;
+        bool heldWarning;
+    };
+    const std::vector<Case> cases = {
+        {"a mitre bend of 45", -1.0f, 45.0f, 45.0f, false},
+        {"a mitre bend of 120", -1.0f, 120.0f, 90.0f, true},
+        {"a pipe bend at r/d 0.4 of 120", 0.4f, 120.0f, 90.0f, true},
+        {"a pipe bend at r/d 0.5 of 120", 0.5f, 120.0f, 120.0f, false},
+        {"a pipe bend at r/d 2 of 270", 2.0f, 270.0f, 270.0f, false},
+    };
+    for (const Case& c : cases) {
+        float worked = 0;
+        Reports reports;
+        if (c.r < 0.0f) {
+            const MitreBendResult r = mitreBend({.d = 1.0f, .alpha = c.alpha, .e = 0.0f});
+            EXPECT_EQ(r.worked.e, kTiny) << c.name;
+            worked = r.worked.alpha;
+            reports = r.reports;
+        } else {
+            const PipeBendResult r = pipeBend({.d = 1.0f, .r = c.r, .alpha = c.alpha, .e = 0.0f});
+            EXPECT_EQ(r.worked.e, kTiny) << c.name;
+            worked = r.worked.alpha;
+            reports = r.reports;
+        }
+        EXPECT_TRUE(reports.ok()) << c.name;
+        EXPECT_EQ(worked, c.worked) << c.name;
+        EXPECT_EQ(reports.has(Report::Kind::Held), c.heldWarning) << c.name;
+    }
+    const MitreBendResult at90 = mitreBend({.d = 1.0f, .alpha = 90.0f, .e = kSmooth});
+    const MitreBendResult at120 = mitreBend({.d = 1.0f, .alpha = 120.0f, .e = kSmooth});
+    EXPECT_EQ(at120.Kt, at90.Kt);
+    EXPECT_EQ(describe(*at120.reports.find(Report::Kind::Held)),
+              "MITBND: alpha = 120 lies outside the range its method covers; worked out at 90.");
+}
+
+TEST(Bends, InvalidInputsAreReportedByName) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        Reports reports;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"mitre, negative d", mitreBend({-1.0f, 45.0f, kSmooth}).reports, "MITBND: d = -1 must be greater than 0."},
+        {"mitre, negative angle", mitreBend({1.0f, -3.0f, kSmooth}).reports, "MITBND: alpha = -3 must be 0 or more."},
+        {"mitre, NaN angle", mitreBend({1.0f, nan, kSmooth}).reports, "MITBND: alpha is not a finite number."},
+        {"pipe, negative d", pipeBend({-1.0f, 1.5f, 90.0f, kSmooth}).reports, "PIPBND: d = -1 must be greater than 0."},
+        {"pipe, negative radius", pipeBend({1.0f, -1.5f, 90.0f, kSmooth}).reports,
+         "PIPBND: r = -1.5 must be 0 or more."},
+        {"pipe, infinite angle", pipeBend({1.0f, 1.5f, INFINITY, kSmooth}).reports,
+         "PIPBND: alpha = inf is not a finite number."},
+        {"pipe, NaN roughness", pipeBend({1.0f, 1.5f, 90.0f, nan}).reports, "PIPBND: e is not a finite number."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.reports.ok()) << c.name;
+        ASSERT_EQ(c.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(c.reports[0]), c.sentence) << c.name;
+    }
+    const PipeBendResult r = pipeBend({-1.0f, 1.5f, 90.0f, kSmooth});
+    EXPECT_EQ(r.Kt, 0.0f);
+    EXPECT_EQ(r.EqvL, 0.0f);
 }
 
 TEST(MitreBend, ChartAtTheAngle) {
@@ -88,7 +157,7 @@ TEST(PipeBend, ChartAndSeriesOfBends) {
     };
     for (const Case& c : cases) {
         const PipeBendResult r = pipeBend({.d = 1.0f, .r = c.r, .alpha = c.alpha, .e = kSmooth});
-        EXPECT_TRUE(r.computed) << c.name;
+        EXPECT_TRUE(r.ok()) << c.name;
         EXPECT_EQ(r.kind, c.kind) << c.name;
         EXPECT_EQ(f13_6(r.Kt), c.Kt) << c.name;
         EXPECT_EQ(f13_6(r.LD), c.LD) << c.name;
@@ -111,7 +180,7 @@ TEST(PipeBend, BelowTheChartIsAMitreBend) {
     };
     for (const Case& c : cases) {
         const PipeBendResult r = pipeBend({.d = 1.0f, .r = c.r, .alpha = c.alpha, .e = kSmooth});
-        EXPECT_TRUE(r.computed) << c.r << " " << c.alpha;
+        EXPECT_TRUE(r.ok()) << c.r << " " << c.alpha;
         EXPECT_EQ(r.kind, PipeBendKind::Mitre);
         EXPECT_EQ(f13_6(r.Kt), c.Kt) << c.r << " " << c.alpha;
         EXPECT_EQ(f13_6(r.LD), c.LD) << c.r << " " << c.alpha;
@@ -120,12 +189,12 @@ TEST(PipeBend, BelowTheChartIsAMitreBend) {
     }
 }
 
-// Beyond r/d = 20 the lookup fails: it is reported, and no coefficient is
-// formed from the zero the lookup leaves.
+// Beyond r/d = 20 the lookup fails: it is reported, the result is not ok(),
+// and no coefficient is formed from the zero the lookup leaves.
 TEST(PipeBend, BeyondTheChartIsRefused) {
     for (float alpha : {45.0f, 90.0f, 180.0f}) {
         const PipeBendResult r = pipeBend({.d = 1.0f, .r = 25.0f, .alpha = alpha, .e = kSmooth});
-        EXPECT_FALSE(r.computed) << alpha;
+        EXPECT_FALSE(r.ok()) << alpha;
         EXPECT_EQ(r.Kt, 0.0f) << alpha;
         EXPECT_EQ(r.LD, 0.0f) << alpha;
         EXPECT_EQ(r.EqvL, 0.0f) << alpha;
@@ -142,8 +211,10 @@ TEST(PipeBend, BeyondTheChartIsRefused) {
 
 TEST(Bends, HugeDiameterOverflows) {
     EXPECT_TRUE(mitreBend({.d = 1.1e19f, .alpha = 45.0f, .e = 0.00015f}).reports.has(Report::Kind::Overflow));
-    EXPECT_TRUE(pipeBend({.d = 1.1e19f, .r = 1.1e19f, .alpha = 90.0f, .e = 0.00015f}).reports.has(Report::Kind::Overflow));
-    EXPECT_FALSE(pipeBend({.d = 99999.0f, .r = 99999.0f, .alpha = 90.0f, .e = 0.00015f}).reports.has(Report::Kind::Overflow));
+    EXPECT_TRUE(
+        pipeBend({.d = 1.1e19f, .r = 1.1e19f, .alpha = 90.0f, .e = 0.00015f}).reports.has(Report::Kind::Overflow));
+    EXPECT_FALSE(
+        pipeBend({.d = 99999.0f, .r = 99999.0f, .alpha = 90.0f, .e = 0.00015f}).reports.has(Report::Kind::Overflow));
 }
 
 }  // namespace

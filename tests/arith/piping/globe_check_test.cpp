@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "support/printed.h"
 
@@ -131,6 +132,80 @@ TEST(GlobeCheck, ASeatLargerThanTheValveIsReportedAndReferredByTheAreaRatio) {
     EXPECT_EQ(r.valve.reports.begin()->kind, Report::Kind::RatioAboveOne);
     // beta 2, beta to the fourth 16.
     EXPECT_EQ(f13_6(r.valve.Kt2), f13_6(r.valve.Kt1 / 16.0f));
+}
+
+// The dialogue's limits are the valve's own: a seat of 0.01 in or less is a
+// full bore, an L/D below 0.000001 is worked out as 0.000001, no associated
+// pipe is the valve's own, and a roughness of 0 is worked out as 0.000001.
+TEST(GlobeCheck, WorksOutItsInputsWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        SeatedValveInputs in;
+        SeatedValveInputs worked;
+    };
+    const std::vector<Case> cases = {
+        {"full bore",
+         {.LD = 340, .d1 = 0.01f, .d2 = 4, .d3 = 4, .e = kE},
+         {.LD = 340, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE}},
+        {"a seat just above 0.01 in",
+         {.LD = 340, .d1 = 0.0101f, .d2 = 4, .d3 = 4, .e = kE},
+         {.LD = 340, .d1 = 0.0101f, .d2 = 4, .d3 = 4, .e = kE}},
+        {"no L/D", {.LD = 0, .d1 = 3, .d2 = 4, .d3 = 4, .e = kE}, {.LD = kTiny, .d1 = 3, .d2 = 4, .d3 = 4, .e = kE}},
+        {"an L/D below 0.000001",
+         {.LD = 1e-7f, .d1 = 3, .d2 = 4, .d3 = 4, .e = kE},
+         {.LD = kTiny, .d1 = 3, .d2 = 4, .d3 = 4, .e = kE}},
+        {"no associated pipe",
+         {.LD = 340, .d1 = 3, .d2 = 4, .d3 = 0, .e = kE},
+         {.LD = 340, .d1 = 3, .d2 = 4, .d3 = 4, .e = kE}},
+        {"smooth", {.LD = 340, .d1 = 3, .d2 = 4, .d3 = 4, .e = 0}, {.LD = 340, .d1 = 3, .d2 = 4, .d3 = 4, .e = kTiny}},
+    };
+    for (const Case& c : cases) {
+        const GlobeCheckResult r = globeCheck({.kind = GlobeCheckValve::StopCheck, .valve = c.in});
+        EXPECT_TRUE(r.ok()) << c.name;
+        EXPECT_EQ(r.valve.worked.LD, c.worked.LD) << c.name;
+        EXPECT_EQ(r.valve.worked.d1, c.worked.d1) << c.name;
+        EXPECT_EQ(r.valve.worked.d2, c.worked.d2) << c.name;
+        EXPECT_EQ(r.valve.worked.d3, c.worked.d3) << c.name;
+        EXPECT_EQ(r.valve.worked.e, c.worked.e) << c.name;
+        EXPECT_EQ(r.valve.theta, 0.0f) << c.name;
+        EXPECT_FALSE(r.valve.reports.has(Report::Kind::Held)) << c.name;
+    }
+    // A valve with no L/D: coefficients near 0, not an error.
+    const GlobeCheckResult none =
+        globeCheck({.kind = GlobeCheckValve::Globe, .valve = {.LD = 0, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE}});
+    EXPECT_EQ(f13_6(none.valve.Kt2), "     0.000000");
+    EXPECT_GT(none.Cv2, 0.0f);
+}
+
+TEST(GlobeCheck, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        GlobeCheckInputs in;
+        const char* sentence;
+    };
+    const float nan = std::nanf("");
+    const std::vector<Case> cases = {
+        {"negative L/D", {GlobeCheckValve::Globe, {-340, 3, 4, 4, kE}}, "GLBVLV: ld = -340 must be 0 or more."},
+        {"NaN seat", {GlobeCheckValve::LiftCheck, {340, nan, 4, 4, kE}}, "LFTCHK: d1 is not a finite number."},
+        {"negative valve",
+         {GlobeCheckValve::StopCheck, {340, 3, -4, 4, kE}},
+         "STPCHK: d2 = -4 must be greater than 0."},
+        {"infinite pipe",
+         {GlobeCheckValve::Globe, {340, 3, 4, INFINITY, kE}},
+         "GLBVLV: d3 = inf is not a finite number."},
+        {"a kind of none",
+         {static_cast<GlobeCheckValve>(7), {340, 3, 4, 4, kE}},
+         "STPCHK: kind = 7 is not one of its choices."},
+    };
+    for (const Case& c : cases) {
+        const GlobeCheckResult r = globeCheck(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.valve.reports.size(), 1) << c.name;
+        EXPECT_EQ(r.valve.reports[0].kind, Report::Kind::InvalidInput) << c.name;
+        EXPECT_EQ(describe(r.valve.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.valve.Kt2, 0.0f) << c.name;
+        EXPECT_EQ(r.Cv2, 0.0f) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Plug valves and cocks: the opening's equivalent diameter, the coefficient
-// by valve position, and the refusal of an undefined position.
+// by valve position, and the refusal of a position that names none.
 #include "vantrosk/piping/plug.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ TEST(PlugValve, Coefficients) {
     };
     for (const Case& c : cases) {
         const PlugValveResult r = plugValve({.position = c.position, .d2 = c.d2, .a1 = c.a1, .e = kSmooth});
-        EXPECT_TRUE(r.computed) << c.name;
+        EXPECT_TRUE(r.ok()) << c.name;
         EXPECT_EQ(f13_6(r.d1), c.d1) << c.name;
         EXPECT_EQ(f13_6(r.ratios.diameterRatio), c.beta) << c.name;
         EXPECT_EQ(f13_6(r.Kt2), c.Kt2) << c.name;
@@ -55,8 +56,8 @@ TEST(PlugValve, Coefficients) {
 }
 
 TEST(PlugValve, ValveCoefficientUsesTheFrictionAtTheOpening) {
-    const PlugValveResult r =
-        plugValve({.position = PlugPosition::StraightWay, .d2 = 2.0f, .a1 = detail::circleArea(2.0f) * 0.5f, .e = 0.00015f});
+    const PlugValveResult r = plugValve(
+        {.position = PlugPosition::StraightWay, .d2 = 2.0f, .a1 = detail::circleArea(2.0f) * 0.5f, .e = 0.00015f});
     EXPECT_EQ(f13_6(r.at1.eD), "     0.001273");
     EXPECT_EQ(f13_6(r.at2.eD), "     0.000900");
     EXPECT_EQ(f13_6(r.Kt1), f13_6(18.0f * r.at1.fT));
@@ -70,9 +71,10 @@ TEST(PlugValve, ReportsInTheOrderTheyArise) {
                                          Report::Kind::RatioAboveOne}));
 }
 
-// No L/D belongs to an undefined position: the opening and the ratios are
+// No L/D belongs to a position that names none (the dialogue's undefined
+// position, 0): it is refused by name, and the opening and the ratios are
 // still formed, but no friction factor and no coefficient.
-TEST(PlugValve, UndefinedPositionIsRefused) {
+TEST(PlugValve, APositionOfNoneIsRefused) {
     struct Case {
         const char* name;
         float a1;
@@ -81,28 +83,77 @@ TEST(PlugValve, UndefinedPositionIsRefused) {
         std::vector<Report::Kind> reports;
     };
     const std::vector<Case> cases = {
-        {"an opening equal to the pipe", detail::circleArea(2.0f), "     2.000000", "     1.000000", false, {}},
-        {"a reduced opening", detail::circleArea(2.0f) * 0.5f, "     1.414213", "     0.707107", true, {}},
+        {"an opening equal to the pipe",
+         detail::circleArea(2.0f),
+         "     2.000000",
+         "     1.000000",
+         false,
+         {Report::Kind::InvalidInput}},
+        {"a reduced opening",
+         detail::circleArea(2.0f) * 0.5f,
+         "     1.414213",
+         "     0.707107",
+         true,
+         {Report::Kind::InvalidInput}},
         {"an opening larger than the pipe",
          4.0f,
          "     2.256759",
          "     1.128380",
          false,
-         {Report::Kind::RatioAboveOne}},
+         {Report::Kind::InvalidInput, Report::Kind::RatioAboveOne}},
     };
     for (const Case& c : cases) {
         const PlugValveResult r =
-            plugValve({.position = PlugPosition::Undefined, .d2 = 2.0f, .a1 = c.a1, .e = kSmooth});
-        EXPECT_FALSE(r.computed) << c.name;
+            plugValve({.position = static_cast<PlugPosition>(0), .d2 = 2.0f, .a1 = c.a1, .e = kSmooth});
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), "PLGVLV: position = 0 is not one of its choices.") << c.name;
         EXPECT_EQ(f13_6(r.d1), c.d1) << c.name;
         EXPECT_EQ(f13_6(r.ratios.diameterRatio), c.beta) << c.name;
         EXPECT_EQ(r.reducedOpening, c.reduced) << c.name;
         EXPECT_EQ(reportKinds(r.reports), c.reports) << c.name;
+        EXPECT_EQ(r.at1.fT, 0.0f) << c.name;
         EXPECT_EQ(r.Kt1, 0.0f) << c.name;
         EXPECT_EQ(r.Kt2, 0.0f) << c.name;
         EXPECT_EQ(r.length2.LD, 0.0f) << c.name;
         EXPECT_EQ(r.length2.EqvL, 0.0f) << c.name;
     }
+}
+
+TEST(PlugValve, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        PlugValveInputs in;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"zero pipe", {PlugPosition::StraightWay, 0.0f, 1.0f, 0.00015f}, "PLGVLV: d2 = 0 must be greater than 0."},
+        {"negative opening",
+         {PlugPosition::ThreeWaySide, 2.0f, -1.0f, 0.00015f},
+         "PLGVLV: a1 = -1 must be greater than 0."},
+        {"infinite roughness",
+         {PlugPosition::ThreeWayThrough, 2.0f, 1.0f, INFINITY},
+         "PLGVLV: e = inf is not a finite number."},
+    };
+    for (const Case& c : cases) {
+        const PlugValveResult r = plugValve(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.d1, 0.0f) << c.name;
+        EXPECT_EQ(r.Kt2, 0.0f) << c.name;
+    }
+    // A position that names none, with a number that is none either: both
+    // are reported, and nothing at all is formed.
+    const PlugValveResult both = plugValve({static_cast<PlugPosition>(7), -2.0f, 1.0f, 0.00015f});
+    EXPECT_EQ(reportKinds(both.reports),
+              (std::vector<Report::Kind>{Report::Kind::InvalidInput, Report::Kind::InvalidInput}));
+    EXPECT_EQ(both.d1, 0.0f);
+}
+
+TEST(PlugValve, ASmoothValveIsWorkedOutAt0000001) {
+    const PlugValveResult r = plugValve({.position = PlugPosition::StraightWay, .d2 = 2.0f, .a1 = 1.0f, .e = 0.0f});
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.worked.e, kTiny);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Standard screwed elbows, tees and close return bends: the case of each
-// fitting type, its L/D, and the refusal of an undefined type.
+// fitting type, its L/D, and the refusal of a type that names none.
 #include "vantrosk/piping/screwed_fittings.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "support/printed.h"
@@ -33,7 +34,7 @@ TEST(ScrewedFitting, CaseByFittingAndType) {
     for (const Case& c : cases) {
         const ScrewedFittingResult r = screwedFitting({.fitting = c.fitting, .type = c.type, .d = 1.0f, .e = kSmooth});
         EXPECT_EQ(r.kase, c.kase) << static_cast<int>(c.kase);
-        EXPECT_TRUE(r.computed);
+        EXPECT_TRUE(r.ok());
         EXPECT_EQ(f13_6(r.LD), c.LD) << static_cast<int>(c.kase);
         EXPECT_EQ(f13_6(r.Kt), c.Kt) << static_cast<int>(c.kase);
         EXPECT_EQ(f13_6(r.EqvL), f13_6(r.Kt / (12.0f * r.at.fT)));  // d = 1 in
@@ -51,26 +52,63 @@ TEST(ScrewedFitting, ResultLines) {
     EXPECT_TRUE(r.reports.empty());
 }
 
-// No L/D belongs to an elbow or tee of an undefined type: nothing is
-// computed from one, whatever an earlier computation found.
-TEST(ScrewedFitting, UndefinedTypeIsRefused) {
-    for (ScrewedFitting fitting : {ScrewedFitting::Elbow, ScrewedFitting::Tee}) {
+// No L/D belongs to an elbow or tee of a type other than 1 or 2 (the
+// dialogue's undefined type, 5): it is refused by the fitting's name for it,
+// with the area the screen still shows, and nothing else.
+TEST(ScrewedFitting, ATypeOfNoneIsRefused) {
+    struct Case {
+        ScrewedFitting fitting;
+        const char* unit;
+        const char* input;
+    };
+    const Case cases[] = {{ScrewedFitting::Elbow, "STDELL", "type"}, {ScrewedFitting::Tee, "STDTEE", "flow"}};
+    for (const Case& c : cases) {
         for (int32_t type : {0, 3, 5}) {
-            const ScrewedFittingResult r = screwedFitting({.fitting = fitting, .type = type, .d = 2.0f, .e = kSmooth});
-            EXPECT_EQ(r.kase, ScrewedCase::Undefined);
-            EXPECT_FALSE(r.computed);
+            const ScrewedFittingResult r =
+                screwedFitting({.fitting = c.fitting, .type = type, .d = 2.0f, .e = kSmooth});
+            EXPECT_FALSE(r.ok());
+            ASSERT_EQ(r.reports.size(), 1);
+            EXPECT_EQ(r.reports[0].kind, Report::Kind::InvalidInput);
+            EXPECT_EQ(r.reports[0].unit, c.unit);
+            EXPECT_EQ(r.reports[0].input, c.input);
+            EXPECT_EQ(r.reports[0].x, static_cast<float>(type));
             EXPECT_EQ(f13_6(r.a), "     3.141590");
+            EXPECT_EQ(r.at.fT, 0.0f);
             EXPECT_EQ(r.LD, 0.0f);
             EXPECT_EQ(r.Kt, 0.0f);
             EXPECT_EQ(r.EqvL, 0.0f);
-            EXPECT_TRUE(r.reports.empty());
         }
     }
 }
 
+TEST(ScrewedFitting, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        ScrewedFittingInputs in;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"zero diameter", {ScrewedFitting::Elbow, 1, 0.0f, kSmooth}, "STDELL: d = 0 must be greater than 0."},
+        {"NaN roughness", {ScrewedFitting::ReturnBend, 1, 2.0f, std::nanf("")}, "CLSBND: e is not a finite number."},
+        {"a fitting of none",
+         {static_cast<ScrewedFitting>(7), 1, 2.0f, kSmooth},
+         "CLSBND: fitting = 7 is not one of its choices."},
+    };
+    for (const Case& c : cases) {
+        const ScrewedFittingResult r = screwedFitting(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.a, 0.0f) << c.name;
+    }
+    const ScrewedFittingResult smooth = screwedFitting({ScrewedFitting::Tee, 2, 2.0f, 0.0f});
+    EXPECT_TRUE(smooth.ok());
+    EXPECT_EQ(smooth.worked.e, kTiny);
+}
+
 TEST(ScrewedFitting, HugeDiameterOverflows) {
-    EXPECT_TRUE(
-        screwedFitting({.fitting = ScrewedFitting::Tee, .type = 2, .d = 1.1e19f, .e = 0.00015f}).reports.has(Report::Kind::Overflow));
+    EXPECT_TRUE(screwedFitting({.fitting = ScrewedFitting::Tee, .type = 2, .d = 1.1e19f, .e = 0.00015f})
+                    .reports.has(Report::Kind::Overflow));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/printed.h"
@@ -71,6 +72,7 @@ TEST(SwingFoot, FullBoreValveIsItsLDTimesTheFrictionFactor) {
 // larger than the valve. Both are reported, in the order they arise.
 TEST(SwingFoot, AVanishingValveDiameterIsReported) {
     const SeatedValveResult r = swingFoot({.valve = {.LD = 100, .d1 = 2, .d2 = kTiny, .d3 = 2, .e = kE}});
+    EXPECT_FALSE(r.ok());
     ASSERT_EQ(r.reports.end() - r.reports.begin(), 2);
     EXPECT_EQ(r.reports.begin()[0].kind, Report::Kind::LookupFailure);
     EXPECT_EQ(r.reports.begin()[1].kind, Report::Kind::RatioAboveOne);
@@ -85,28 +87,72 @@ TEST(SwingFoot, TheValveAndPipeAreasAreLimitedButNotTheSeat) {
     EXPECT_EQ(r.a3, 999999.0f);
 }
 
-struct UptakeCase {
-    const char* name;
-    float answer, d1, d2;
-    bool valid;
-    float d1After, d2After;
-};
-
-TEST(SwingFoot, UptakeDiameterMustBeOneToDivideBy) {
-    const UptakeCase cases[] = {
-        {"Enter after a run (d2 is 0)", 0, 4, 0, false, 4, 0},
-        {"a diameter entered becomes the seat too", 4, 2, 0, true, 4, 4},
-        {"a negative answer replaces d2 but is refused", -3, 4, 0, false, 4, -3},
-        {"too small", 0.0000005f, 4, 0, false, 4, 0.0000005f},
-        {"the smallest diameter allowed", kTiny, 4, 0, true, kTiny, kTiny},
-        {"Enter on a valid d2 keeps it and makes it the seat", 0, 2, 4, true, 4, 4},
-        {"Enter on a refused d2 is refused again", 0, 4, -3, false, 4, -3},
+// The dialogue's limits are the valve's own: a swing check's seat of 0.01 in
+// or less is a full bore; a foot valve's seat is its uptake, whatever d1
+// says; an L/D below 0.000001 is worked out as 0.000001; no associated pipe
+// is the valve's own.
+TEST(SwingFoot, WorksOutItsInputsWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        SwingFootValve kind;
+        SeatedValveInputs in;
+        SeatedValveInputs worked;
     };
-    for (const UptakeCase& c : cases) {
-        const UptakeDiameters u = uptakeAnswer(c.answer, c.d1, c.d2);
-        EXPECT_EQ(u.valid, c.valid) << c.name;
-        EXPECT_EQ(u.d1, c.d1After) << c.name;
-        EXPECT_EQ(u.d2, c.d2After) << c.name;
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"a full-bore swing check",
+         SwingFootValve::SwingCheck,
+         {.LD = 100, .d1 = 0.005f, .d2 = 4, .d3 = 4, .e = kE},
+         {.LD = 100, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE}},
+        {"a reduced swing check",
+         SwingFootValve::SwingCheck,
+         {.LD = 100, .d1 = 2, .d2 = 4, .d3 = 4, .e = kE},
+         {.LD = 100, .d1 = 2, .d2 = 4, .d3 = 4, .e = kE}},
+        {"a foot valve's seat is its uptake",
+         SwingFootValve::Foot,
+         {.LD = 420, .d1 = 2, .d2 = 4, .d3 = 4, .e = kE},
+         {.LD = 420, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE}},
+        {"a foot valve's d1 is not read",
+         SwingFootValve::Foot,
+         {.LD = 420, .d1 = nan, .d2 = 4, .d3 = 0, .e = 0},
+         {.LD = 420, .d1 = 4, .d2 = 4, .d3 = 4, .e = kTiny}},
+        {"no L/D",
+         SwingFootValve::SwingCheck,
+         {.LD = 0, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE},
+         {.LD = kTiny, .d1 = 4, .d2 = 4, .d3 = 4, .e = kE}},
+    };
+    for (const Case& c : cases) {
+        const SeatedValveResult r = swingFoot({.kind = c.kind, .valve = c.in});
+        EXPECT_TRUE(r.ok()) << c.name;
+        EXPECT_EQ(r.worked.LD, c.worked.LD) << c.name;
+        EXPECT_EQ(r.worked.d1, c.worked.d1) << c.name;
+        EXPECT_EQ(r.worked.d2, c.worked.d2) << c.name;
+        EXPECT_EQ(r.worked.d3, c.worked.d3) << c.name;
+        EXPECT_EQ(r.worked.e, c.worked.e) << c.name;
+        EXPECT_EQ(r.theta, 0.0f) << c.name;
+    }
+}
+
+TEST(SwingFoot, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        SwingFootInputs in;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"negative seat", {SwingFootValve::SwingCheck, {100, -2, 4, 4, kE}}, "SWGCHK: d1 = -2 must be 0 or more."},
+        {"zero uptake", {SwingFootValve::Foot, {420, 4, 0, 4, kE}}, "FTSVLV: d2 = 0 must be greater than 0."},
+        {"infinite L/D", {SwingFootValve::Foot, {INFINITY, 4, 4, 4, kE}}, "FTSVLV: ld = inf is not a finite number."},
+        {"a kind of neither",
+         {static_cast<SwingFootValve>(7), {100, 4, 4, 4, kE}},
+         "SWGCHK: kind = 7 is not one of its choices."},
+    };
+    for (const Case& c : cases) {
+        const SeatedValveResult r = swingFoot(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.Kt2, 0.0f) << c.name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/printed.h"
@@ -32,7 +33,7 @@ TEST(TiltButterfly, LDFollowsThePowerLawInTheValveDiameter) {
 
 TEST(TiltButterfly, CoefficientIsThePowerLawTimesTheFrictionAtTheValve) {
     const ValveResult r = tiltButterfly({.kind = ValveKind::FiveDegreeTilt, .d = 5.0f, .d2 = 5.0f, .e = 0.00015f});
-    ASSERT_TRUE(r.computed);
+    ASSERT_TRUE(r.ok());
     EXPECT_EQ(trimmedF13(r.length.LD, 3), "40.285");
     EXPECT_EQ(trimmedF13(r.at.eD), trimmedF13(12.0f * 0.00015f / 5.0f));
     EXPECT_EQ(trimmedF13(r.Kt), trimmedF13(r.length.LD * r.at.fT));
@@ -64,24 +65,65 @@ TEST(TiltButterfly, PipeCoefficientMovesByTheFourthPowerOfTheDiameterRatio) {
     EXPECT_EQ(trimmedF13(r.length2.EqvL), trimmedF13(r.Kt2 * 8.0f / (12.0f * r.at2.fT)));
 }
 
-TEST(TiltButterfly, ZeroRoughnessLeavesTheFloorLineAtBothDiameters) {
-    // A zero roughness falls below the table at both diameters.
-    const ValveResult r = tiltButterfly({.kind = ValveKind::FiveDegreeTilt, .d = 2.0f, .d2 = 3.0f, .e = 0.0f});
+TEST(TiltButterfly, ASmoothValveLeavesTheFloorLineAtBothDiameters) {
+    // A roughness of 1e-9 ft falls below the table at both diameters.
+    const ValveResult r = tiltButterfly({.kind = ValveKind::FiveDegreeTilt, .d = 2.0f, .d2 = 3.0f, .e = 1.0e-9f});
     int floors = 0;
     for (const Report& report : r.reports) floors += report.kind == Report::Kind::RoughnessFloor;
     EXPECT_EQ(floors, 2);
 }
 
-TEST(TiltButterfly, UndefinedTiltIsRefused) {
-    const ValveResult r = tiltButterfly({.kind = ValveKind::UndefinedTilt, .d = 5.0f, .d2 = 6.0f, .e = 0.00015f});
-    EXPECT_FALSE(r.computed);
-    EXPECT_EQ(trimmedF13(r.a), "19.634937");
-    EXPECT_EQ(trimmedF13(r.a2), trimmedF13(3.14159f * 6.0f * 6.0f * 0.25f));
-    EXPECT_TRUE(r.reports.empty());
-    EXPECT_EQ(r.Kt, 0.0f);
-    EXPECT_EQ(r.Kt2, 0.0f);
-    EXPECT_EQ(r.length.LD, 0.0f);
-    EXPECT_EQ(r.at.fT, 0.0f);
+// A tilt that names no kind (the dialogue's undefined tilt, 4) has no
+// constant: it is refused by name, with the areas the screen still shows,
+// and no friction factor or coefficient.
+TEST(TiltButterfly, ATiltOfNoKindIsRefused) {
+    for (int32_t tilt : {0, 4, 7, -1}) {
+        const ValveResult r =
+            tiltButterfly({.kind = static_cast<ValveKind>(tilt), .d = 5.0f, .d2 = 6.0f, .e = 0.00015f});
+        EXPECT_FALSE(r.ok()) << tilt;
+        ASSERT_EQ(r.reports.size(), 1) << tilt;
+        EXPECT_EQ(r.reports[0].kind, Report::Kind::InvalidInput) << tilt;
+        EXPECT_EQ(r.reports[0].input, "tilt") << tilt;
+        EXPECT_EQ(r.reports[0].unit, "TLTCHK") << tilt;
+        EXPECT_EQ(trimmedF13(r.a), "19.634937") << tilt;
+        EXPECT_EQ(trimmedF13(r.a2), trimmedF13(3.14159f * 6.0f * 6.0f * 0.25f)) << tilt;
+        EXPECT_EQ(r.Kt, 0.0f) << tilt;
+        EXPECT_EQ(r.Kt2, 0.0f) << tilt;
+        EXPECT_EQ(r.length.LD, 0.0f) << tilt;
+        EXPECT_EQ(r.at.fT, 0.0f) << tilt;
+    }
+}
+
+// No associated pipe is the valve's own; a roughness of 0 is worked out as
+// 0.000001.
+TEST(TiltButterfly, WorksOutItsInputsWithinTheirLimits) {
+    const ValveResult r = tiltButterfly({.kind = ValveKind::FifteenDegreeTilt, .d = 4.0f, .d2 = 0.0f, .e = 0.0f});
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.worked.d2, 4.0f);
+    EXPECT_EQ(r.worked.e, kTiny);
+    EXPECT_EQ(r.Kt2, r.Kt);
+    EXPECT_EQ(r.a2, r.a);
+}
+
+TEST(TiltButterfly, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        TiltButterflyInputs in;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"zero valve", {ValveKind::Butterfly, 0.0f, 4.0f, 0.00015f}, "FLYVLV: d = 0 must be greater than 0."},
+        {"negative pipe", {ValveKind::FiveDegreeTilt, 4.0f, -4.0f, 0.00015f}, "TLTCHK: d2 = -4 must be 0 or more."},
+        {"NaN roughness", {ValveKind::Butterfly, 4.0f, 4.0f, std::nanf("")}, "FLYVLV: e is not a finite number."},
+    };
+    for (const Case& c : cases) {
+        const ValveResult r = tiltButterfly(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.a, 0.0f) << c.name;
+        EXPECT_EQ(r.Kt, 0.0f) << c.name;
+    }
 }
 
 }  // namespace
