@@ -49,7 +49,7 @@ constexpr InputSpec kScreenInputs[] = {
     kPassageInputs[1],
     kPassageInputs[2],
     kPassageInputs[3],
-    {"position", "the passage the screen sits in", Quantity::Choice, Domain::Choice, 1.0f, 2.0f, 1.0f, kPositions},
+    {"passage", "the passage the screen sits in", Quantity::Choice, Domain::Choice, 1.0f, 2.0f, 1.0f, kPositions},
     kOpenAreaInput,
     kRoughnessInput,
 };

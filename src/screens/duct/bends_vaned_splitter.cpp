@@ -19,15 +19,9 @@ constexpr std::string_view kTypeTexts[] = {"(curved-sheet):", "(sharp-nosed): ",
 
 constexpr RowScreen kRadiusRow{"w/d1 = ", "r/d  = ", "Co'  = ", 8};
 
-// A vane-type answer other than 1 to 3 is the undefined type: no vanes the
-// fitting knows, so no coefficient, and r/d1 shown as the thick vanes' 0.80.
-constexpr int32_t kUndefinedVanes = 7;
+// The undefined vane type has no coefficient, and r/d1 is shown as the
+// thick vanes' 0.80.
 constexpr float kUndefinedVanesRadius = 0.80f;
-
-int32_t vaneType(int32_t answer) { return answer >= 1 && answer <= 3 ? answer : kUndefinedVanes; }
-
-// A splitter count as the program takes it: 1 to 3, anything else 1.
-int32_t splitterCount(int32_t answer) { return answer >= 1 && answer <= 3 ? answer : 1; }
 
 struct Entry {
     bool vanes;
@@ -135,6 +129,10 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
 }
 
 }  // namespace
+
+int32_t vaneType(int32_t answer) { return answer >= 1 && answer <= 3 ? answer : kUndefinedVanes; }
+
+int32_t splitterCount(int32_t answer) { return answer >= 1 && answer <= 3 ? answer : 1; }
 
 void VANBND(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav) {
     body(con, dims, state, nav, kVaned);

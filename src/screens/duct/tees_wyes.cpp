@@ -31,12 +31,6 @@ struct Entry {
     int32_t (*askFlow)(Console& con, int32_t current);
 };
 
-// The case a menu answer names: 1 up to the undefined case's number; any
-// other answer (0 included) is the undefined case.
-int32_t flowCase(const Entry& entry, int32_t answer) {
-    const auto undefined = static_cast<int32_t>(entry.caseNames.size());
-    return answer <= 0 || answer >= undefined ? undefined : answer;
-}
 
 constexpr std::string_view kTeeCases[] = {"thru trunk:", "out branch:", "in branch: ", " undef.:   "};
 
@@ -112,10 +106,11 @@ void body(Console& con, DimensionRecord& dims, JunctionState& s, Family family, 
         [&] {
             s.crossSection = crossSectionChoice(con.askDigit(
                 {"<1> Circular crossections", "<2> Rectangular (or mixed circular) crossections"}, s.crossSection));
-            s.flowCase = flowCase(entry, entry.askFlow(con, s.flowCase));
+            const auto undefinedCase = static_cast<int32_t>(entry.caseNames.size());
+            s.flowCase = flowCase(entry.askFlow(con, s.flowCase), undefinedCase);
             // The undefined case is worked out as the last case, through the
             // branch, and shown on the one-size screen.
-            const bool undefined = s.flowCase == static_cast<int32_t>(entry.caseNames.size());
+            const bool undefined = s.flowCase == undefinedCase;
             const Flow flow = static_cast<Flow>(undefined ? s.flowCase - 1 : s.flowCase);
             const CrossSection section = crossSectionOf(s.crossSection);
             const PassageDimensions passages = askPassages(con, dims, flow, section);
@@ -149,6 +144,10 @@ void body(Console& con, DimensionRecord& dims, JunctionState& s, Family family, 
 }
 
 }  // namespace
+
+int32_t flowCase(int32_t answer, int32_t undefinedCase) {
+    return answer <= 0 || answer >= undefinedCase ? undefinedCase : answer;
+}
 
 void TEES90(Console& con, DimensionRecord& dims, DuctState& state, Family family, int32_t& nav) {
     body<TeeFlow>(con, dims, state.tees90, family, nav, kTee);

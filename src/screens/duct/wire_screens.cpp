@@ -25,14 +25,6 @@ struct Entry {
 constexpr Entry kScreen{Obstructor::Screen, "SCREEN", "round-wire screen:"};
 constexpr Entry kPlate{Obstructor::Plate, "PRFPLT", "perforated plate: "};
 
-// The position as it is kept after an answer: 0 to 2, anything else 1.
-int32_t screenPositionChoice(int32_t answer) { return (answer < 0 || answer > 2) ? 1 : answer; }
-
-// The passage a kept position names: 2 the large one, any other the small.
-ScreenPassage screenPassageOf(int32_t position) {
-    return position == 2 ? ScreenPassage::Large : ScreenPassage::Small;
-}
-
 // The two passages and the one the screen sits in; between passages of one
 // area the screen is in the small one.
 PassageDimensions screenPassages(Console& con, DimensionRecord& dims, ScreenPlateState& s, CrossSection section) {
@@ -122,6 +114,12 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
 }
 
 }  // namespace
+
+int32_t screenPositionChoice(int32_t answer) { return (answer < 0 || answer > 2) ? 1 : answer; }
+
+ScreenPassage screenPassageOf(int32_t position) {
+    return position == 2 ? ScreenPassage::Large : ScreenPassage::Small;
+}
 
 void SCREEN(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav) {
     body(con, dims, state, nav, kScreen);
