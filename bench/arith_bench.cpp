@@ -191,8 +191,7 @@ const Fitting kMix[] = {
     {"DAMPRS",
      [](const Inputs& in) {
          const DamperKind kind = in.choice == 0 ? DamperKind::Butterfly : DamperKind::Bladed;
-         return damper(
-                    {kind, in.choice == 0 ? CrossSection::Circular : CrossSection::Rectangular, in.d2, in.w2, in.e})
+         return damper({kind, in.choice == 0 ? CrossSection::Circular : CrossSection::Rectangular, in.d2, in.w2, in.e})
              .Co;
      }},
     {"CHKDMP",
@@ -250,9 +249,7 @@ const Fitting kMix[] = {
      }},
     {"PRFPLT",
      [](const Inputs& in) {
-         return perforatedPlate(
-                    {CrossSection::Circular, in.d2, kTiny, in.td, in.n, in.e})
-             .Co;
+         return perforatedPlate({CrossSection::Circular, in.d2, kTiny, in.td, in.n, in.e}).Co;
      }},
     // Calculators
     {"NTYPE8", [](const Inputs& in) { return nodeConstants({.q = in.LD, .dp = in.theta, .x = in.x}).C1; }},

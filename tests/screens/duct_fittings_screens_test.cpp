@@ -115,9 +115,9 @@ TEST(DuctDialogueRules, WhatAnAnswerKeeps) {
         int32_t answer, section, vanes, splitters, position, tee, wye;
     };
     const Case cases[] = {
-        {0, 1, 7, 1, 0, 4, 7},  {1, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2, 2},  {3, 1, 3, 3, 1, 3, 3},
-        {4, 1, 7, 1, 1, 4, 4},  {6, 1, 7, 1, 1, 4, 6}, {7, 1, 7, 1, 1, 4, 7},  {9, 1, 7, 1, 1, 4, 7},
-        {-1, 1, 7, 1, 1, 4, 7},
+        {0, 1, 7, 1, 0, 4, 7}, {1, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2, 2},
+        {3, 1, 3, 3, 1, 3, 3}, {4, 1, 7, 1, 1, 4, 4}, {6, 1, 7, 1, 1, 4, 6},
+        {7, 1, 7, 1, 1, 4, 7}, {9, 1, 7, 1, 1, 4, 7}, {-1, 1, 7, 1, 1, 4, 7},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(crossSectionChoice(c.answer), c.section) << c.answer;
@@ -151,12 +151,16 @@ TEST(DuctDialogueRules, UndefinedCases) {
     const Case cases[] = {
         // circular, flow 5, d1 2, d2 4: worked out as in through the branch
         // (Co = 1.5 referred to the branch) on the one-size screen
-        {"a tee's flow 5", ductTee, "\n\n5\n2.\n4.\n0.00015\n",
+        {"a tee's flow 5",
+         ductTee,
+         "\n\n5\n2.\n4.\n0.00015\n",
          {"90-degree tee  undef.:   ", "   d=      2.000000", "  Co=      1.500000"}},
         // circular, d 10, end type 5: worked out as a flush exit
         {"an exit's type 5", DCTXIT, "\n\n10.\n5\n0.00015\n", {"Exit:     (undefined,  ):", " Co=      0.880000"}},
         // 10 by 10 in at both ends, vane type 4: no coefficient, r/d1 0.80
-        {"vane type 4", VANBND, "\n10.\n10.\n10.\n10.\n4\n90.\n0.00015\n",
+        {"vane type 4",
+         VANBND,
+         "\n10.\n10.\n10.\n10.\n4\n90.\n0.00015\n",
          {"(undefined):   ", "  r/d1=      0.800000", "Co1=      0.000000", "Co2=      0.000000"}},
     };
     for (const Case& c : cases) {

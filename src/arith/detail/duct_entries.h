@@ -25,7 +25,7 @@ inline constexpr Choice kSectionChoices[] = {
 
 // The cross-section choice, circular unless told otherwise.
 inline constexpr InputSpec kSectionInput{"section", "cross-section", Quantity::Choice, Domain::Choice, 1.0f, 2.0f,
-                                         1.0f, kSectionChoices};
+                                         1.0f,      kSectionChoices};
 
 // Passage 1, the smaller, and passage 2, the larger, each a diameter or a
 // depth and width; a width of 0 (or up to 0.000001) makes it circular.

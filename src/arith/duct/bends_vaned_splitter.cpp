@@ -168,8 +168,8 @@ constexpr InputSpec kSplitterInputs[] = {
     kD1,
     kW1,
     kD2,
-    {"r", "bend (duct centre-line) radius; r/d1 below 0.5 makes a mitre", Quantity::Length, Domain::NonNegative,
-     0.0f, kUnbounded, NAN},
+    {"r", "bend (duct centre-line) radius; r/d1 below 0.5 makes a mitre", Quantity::Length, Domain::NonNegative, 0.0f,
+     kUnbounded, NAN},
     kTheta,
     kRoughnessInput,
 };
@@ -228,8 +228,7 @@ VanedSplitterResult vanedBend(const VanedSplitterInputs& in) {
     VanedSplitterResult r;
     // The numbers first: a vane type of none of the cases still has its
     // bend worked through.
-    if (!checkInputs(r.reports, "VANBND", std::span(kVanedInputs).subspan(1),
-                     {in.d1, in.w1, in.d2, in.theta, in.e})) {
+    if (!checkInputs(r.reports, "VANBND", std::span(kVanedInputs).subspan(1), {in.d1, in.w1, in.d2, in.theta, in.e})) {
         return r;
     }
     workedCommon(r, in, "VANBND");

@@ -42,9 +42,9 @@ struct VanedSplitterInputs {
     float d1 = 0;                            // in, inlet depth, above 0
     float w1 = 0;                            // in, width of inlet and outlet, above 0
     float d2 = 0;                            // in, outlet depth, above 0
-    float r = 0;     // in, centre-line radius, 0 or more (SPLBND; the vane type sets VANBND's)
-    float theta = 0;  // deg, bend angle, 0 or more (held to 180)
-    float e = 0;      // ft, absolute roughness (0 is worked out as 0.000001)
+    float r = 0;                             // in, centre-line radius, 0 or more (SPLBND; the vane type sets VANBND's)
+    float theta = 0;                         // deg, bend angle, 0 or more (held to 180)
+    float e = 0;                             // ft, absolute roughness (0 is worked out as 0.000001)
 };
 
 struct VanedSplitterResult {

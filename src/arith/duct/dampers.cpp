@@ -48,8 +48,8 @@ constexpr InputSpec kWidth{"w", "duct width", Quantity::Length, Domain::Positive
 
 constexpr InputSpec kInputs[] = {
     {"kind", "damper", Quantity::Choice, Domain::Choice, 1.0f, 2.0f, NAN, kKinds},
-    {"section", "cross-section, of a butterfly damper (a bladed one is rectangular)", Quantity::Choice,
-     Domain::Choice, 1.0f, 2.0f, 2.0f, kSectionChoices},
+    {"section", "cross-section, of a butterfly damper (a bladed one is rectangular)", Quantity::Choice, Domain::Choice,
+     1.0f, 2.0f, 2.0f, kSectionChoices},
     kDepth,
     kWidth,
     kRoughnessInput,
@@ -158,9 +158,15 @@ extern const Entry kDAMPRS{"DAMPRS",
                            kOutputs,
                            kCo,
                            computeDamper};
-extern const Entry kCHKDMP{"CHKDMP",     0,        6, "Check damper, multiblade",
+extern const Entry kCHKDMP{"CHKDMP",
+                           0,
+                           6,
+                           "Check damper, multiblade",
                            "Carrier System Design Manual, 1960, Part 2, Air Distribution, pg. 2-7",
-                           kCheckInputs, kOutputs, kCo,   computeCheckDamper};
+                           kCheckInputs,
+                           kOutputs,
+                           kCo,
+                           computeCheckDamper};
 }  // namespace detail
 
 }  // namespace vantrosk

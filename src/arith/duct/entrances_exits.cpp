@@ -36,8 +36,8 @@ constexpr Choice kEndTypes[] = {
 };
 
 constexpr InputSpec kEndTypeInput{"type", "end type", Quantity::Choice, Domain::Choice, 1.0f, 2.0f, NAN, kEndTypes};
-constexpr InputSpec kDepthInput{
-    "d", "duct depth, or diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
+constexpr InputSpec kDepthInput{"d", "duct depth, or diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded,
+                                NAN};
 constexpr InputSpec kWidthInput{
     "w", "duct width (0 if circular)", Quantity::Length, Domain::NonNegative, 0.0f, kUnbounded, 0.0f};
 
@@ -66,10 +66,10 @@ DuctEndResult ductEnd(const DuctEndInputs& in) {
     const bool validEnd = entrance || in.end == DuctEnd::Exit;
     const std::string_view unit = unitName(in.end);
     if (!validEnd) r.reports.add(invalidChoice(unit, "end", static_cast<float>(in.end)));
-    const bool valid = entrance ? checkInputs(r.reports, unit, kEntranceInputs,
-                                              {static_cast<float>(in.type), in.depth, in.width, in.r, in.e})
-                                : checkInputs(r.reports, unit, kExitInputs,
-                                              {static_cast<float>(in.type), in.depth, in.width, in.e});
+    const bool valid =
+        entrance ? checkInputs(r.reports, unit, kEntranceInputs,
+                               {static_cast<float>(in.type), in.depth, in.width, in.r, in.e})
+                 : checkInputs(r.reports, unit, kExitInputs, {static_cast<float>(in.type), in.depth, in.width, in.e});
     if (!valid || !validEnd) return r;
     DuctEndInputs& w = r.worked;
     w = in;
@@ -121,8 +121,8 @@ constexpr OutputSpec kExitOutputs[] = {
 Evaluation computeEntrance(std::span<const float> v) {
     Reports choices;
     if (!choicesGiven(choices, "DCTENT", kEntranceInputs, v)) return refused(choices, std::size(kEntranceOutputs));
-    const DuctEndResult r = ductEnd({DuctEnd::Entrance, static_cast<EndType>(static_cast<int32_t>(v[0])), v[1], v[2],
-                                     v[3], v[4]});
+    const DuctEndResult r =
+        ductEnd({DuctEnd::Entrance, static_cast<EndType>(static_cast<int32_t>(v[0])), v[1], v[2], v[3], v[4]});
     const float lip = r.lip == Lip::Rounded ? 1.0f : 2.0f;
     return outputs(r.reports, {r.section.Hyd, r.worked.r, r.rd, lip, r.section.a, r.worked.e, r.friction.eD,
                                r.friction.fT, r.Co, r.length.LD, r.length.EqvL});
@@ -143,10 +143,9 @@ constexpr std::string_view kSource = "1989 ASHRAE Handbook, Fundamentals, pg. 32
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kDCTENT{"DCTENT",        0, 10, "Duct entrance", kSource, kEntranceInputs,
-                           kEntranceOutputs, 8, computeEntrance};
-extern const Entry kDCTXIT{"DCTXIT",    0, 11, "Duct exit", kSource, kExitInputs,
-                           kExitOutputs, 5, computeExit};
+extern const Entry kDCTENT{"DCTENT",       0, 10, "Duct entrance", kSource, kEntranceInputs, kEntranceOutputs, 8,
+                           computeEntrance};
+extern const Entry kDCTXIT{"DCTXIT", 0, 11, "Duct exit", kSource, kExitInputs, kExitOutputs, 5, computeExit};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -55,8 +55,7 @@ ObstructionResult obstruction(const ObstructionInputs& in) {
     const Shape& shape = kShapes[validInShape ? static_cast<int>(in.shape) : 0];
     const std::string_view unit = shape.site.unit;
     if (!validInShape) r.reports.add(invalidChoice(unit, "shape", static_cast<float>(in.shape)));
-    if (!checkInputs(r.reports, unit, kInputs, {static_cast<float>(in.section), in.b, in.d2, in.e}) ||
-        !validInShape) {
+    if (!checkInputs(r.reports, unit, kInputs, {static_cast<float>(in.section), in.b, in.d2, in.e}) || !validInShape) {
         return r;
     }
     ObstructionInputs& w = r.worked;
@@ -153,11 +152,11 @@ constexpr std::string_view kSource =
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kBARDCT{"BARDCT", 0,        15,   "Duct obstructed by a bar", kSource,
+extern const Entry kBARDCT{"BARDCT", 0,        15,   "Duct obstructed by a bar",    kSource,
                            kInputs,  kOutputs, kCo2, compute<ObstructionShape::Bar>};
-extern const Entry kCYLDCT{"CYLDCT", 0,        16,   "Duct obstructed by a cylinder", kSource,
+extern const Entry kCYLDCT{"CYLDCT", 0,        16,   "Duct obstructed by a cylinder",    kSource,
                            kInputs,  kOutputs, kCo2, compute<ObstructionShape::Cylinder>};
-extern const Entry kSTRDCT{"STRDCT", 0,        17,   "Duct obstructed by a strut", kSource,
+extern const Entry kSTRDCT{"STRDCT", 0,        17,   "Duct obstructed by a strut",    kSource,
                            kInputs,  kOutputs, kCo2, compute<ObstructionShape::Strut>};
 }  // namespace detail
 

@@ -42,8 +42,7 @@ bool validPlace(OrificePlace place) {
 }
 
 constexpr InputSpec kInputs[] = {
-    kSectionInput,     kPassageInputs[0], kPassageInputs[1], kPassageInputs[2],
-    kPassageInputs[3], kRoughnessInput,
+    kSectionInput, kPassageInputs[0], kPassageInputs[1], kPassageInputs[2], kPassageInputs[3], kRoughnessInput,
 };
 
 }  // namespace
@@ -115,9 +114,8 @@ Evaluation compute(std::span<const float> v) {
     if (!choicesGiven(choices, kPlaces[static_cast<int>(Place)].site.unit, kInputs, v)) {
         return refused(choices, std::size(kOutputs));
     }
-    const OrificeResult r = orifice({Place,
-                                     {static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[1], v[2], v[3], v[4]},
-                                     v[5]});
+    const OrificeResult r =
+        orifice({Place, {static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[1], v[2], v[3], v[4]}, v[5]});
     const PassageDimensions& p = r.worked.passages;
     const TwoPassages& s = r.passages;
     return outputs(r.reports, {p.d2,
@@ -151,11 +149,11 @@ constexpr std::string_view kRunExitSource = "1967 ASHRAE Guide and Data Book, Sy
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kORFENT{"ORFENT", 0,        12,   "Orifice in duct entrance", kEntranceSource,
+extern const Entry kORFENT{"ORFENT", 0,        12,   "Orifice in duct entrance",     kEntranceSource,
                            kInputs,  kOutputs, kCo2, compute<OrificePlace::Entrance>};
-extern const Entry kORFRUN{"ORFRUN", 0,        13,   "Orifice in duct run", kRunExitSource,
+extern const Entry kORFRUN{"ORFRUN", 0,        13,   "Orifice in duct run",     kRunExitSource,
                            kInputs,  kOutputs, kCo2, compute<OrificePlace::Run>};
-extern const Entry kORFXIT{"ORFXIT", 0,        14,   "Orifice in duct exit", kRunExitSource,
+extern const Entry kORFXIT{"ORFXIT", 0,        14,   "Orifice in duct exit",     kRunExitSource,
                            kInputs,  kOutputs, kCo2, compute<OrificePlace::Exit>};
 }  // namespace detail
 

@@ -75,8 +75,7 @@ constexpr InputSpec kWyeInputs[] = {
 };
 
 template <class Flow>
-JunctionResult<Flow> junction(const JunctionInputs<Flow>& in, std::span<const InputSpec> specs,
-                              std::string_view unit) {
+JunctionResult<Flow> junction(const JunctionInputs<Flow>& in, std::span<const InputSpec> specs, std::string_view unit) {
     JunctionResult<Flow> r;
     const Coefficient* c = coefficientOf(in.flow);
     JunctionInputs<Flow>& w = r.worked;
@@ -167,10 +166,10 @@ Evaluation compute(std::span<const float> v) {
     const std::span<const InputSpec> specs = tee ? std::span<const InputSpec>(kTeeInputs) : kWyeInputs;
     Reports choices;
     if (!choicesGiven(choices, tee ? "TEES90" : "WYES45", specs, v)) return refused(choices, std::size(kOutputs));
-    const JunctionResult<Flow> r = teeWye(JunctionInputs<Flow>{
-        static_cast<Flow>(static_cast<int32_t>(v[1])),
-        {static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[2], v[3], v[4], v[5]},
-        v[6]});
+    const JunctionResult<Flow> r =
+        teeWye(JunctionInputs<Flow>{static_cast<Flow>(static_cast<int32_t>(v[1])),
+                                    {static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[2], v[3], v[4], v[5]},
+                                    v[6]});
     const PassageDimensions& p = r.worked.passages;
     const TwoPassages& s = r.sections;
     return outputs(r.reports, {p.d2,
@@ -202,10 +201,11 @@ constexpr std::string_view kSource = "SAE Aeronautical Information Report No. 23
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kTEES90{"TEES90",   15,       20,  "90-degree tee via trunk or branch", kSource,
-                           kTeeInputs, kOutputs, kK2, compute<TeeFlow>};
-extern const Entry kWYES45{"WYES45",   16,       21,  "45-degree assymetrical wye via trunk or branch", kSource,
-                           kWyeInputs, kOutputs, kK2, compute<WyeFlow>};
+extern const Entry kTEES90{
+    "TEES90", 15, 20, "90-degree tee via trunk or branch", kSource, kTeeInputs, kOutputs, kK2, compute<TeeFlow>};
+extern const Entry kWYES45{"WYES45",        16,         21,       "45-degree assymetrical wye via trunk or branch",
+                           kSource,         kWyeInputs, kOutputs, kK2,
+                           compute<WyeFlow>};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -53,8 +53,8 @@ constexpr InputSpec kExpansionInputs[] = {
 constexpr InputSpec kEqualAreaInputs[] = {
     {"h1", "transformation height, or diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN},
     {"w1", "transformation width (0 if circular)", Quantity::Length, Domain::NonNegative, 0.0f, kUnbounded, 0.0f},
-    {"theta", "average transformation angle (no effect on the coefficient)", Quantity::Angle, Domain::NonNegative,
-     0.0f, kUnbounded, 0.0f},
+    {"theta", "average transformation angle (no effect on the coefficient)", Quantity::Angle, Domain::NonNegative, 0.0f,
+     kUnbounded, 0.0f},
     kRoughnessInput,
 };
 
@@ -112,8 +112,8 @@ TransitionResult transition(const TransitionInputs& in) {
     r.length2 = equivalentLength(r.Co2, r.section2.Hyd, r.at2.fT);
     // The coefficients and lengths may be infinite: the loss of a vanishing
     // a1 referred to a2.
-    if (!allFinite({r.section1.a, r.section1.Hyd, r.section2.a, r.section2.Hyd, r.ratios.areaRatio, r.at1.eD,
-                    r.at2.eD}) ||
+    if (!allFinite(
+            {r.section1.a, r.section1.Hyd, r.section2.a, r.section2.Hyd, r.ratios.areaRatio, r.at1.eD, r.at2.eD}) ||
         !allShowable({r.Co1, r.Co2, r.length1.LD, r.length1.EqvL, r.length2.LD, r.length2.EqvL})) {
         r.reports.add(overflowReport(unit));
     }
@@ -190,14 +190,26 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kCNTRAC{"CNTRAC",           0,        7,    "Sudden and gradual contraction (axial symmetry)",
-                           kSource,            kContractionInputs,
-                           kOutputs,           kCo1,     compute<Transition::Contraction>};
-extern const Entry kEXPNSN{"EXPNSN",         0,        8,    "Sudden and gradual expansion (axial symmetry)",
-                           kSource,          kExpansionInputs,
-                           kOutputs,         kCo1,     compute<Transition::Expansion>};
-extern const Entry kEQAREA{"EQAREA", 0, 9, "Equal-area transformation", kSource, kEqualAreaInputs, kOutputs, kCo1,
-                           computeEqualArea};
+extern const Entry kCNTRAC{"CNTRAC",
+                           0,
+                           7,
+                           "Sudden and gradual contraction (axial symmetry)",
+                           kSource,
+                           kContractionInputs,
+                           kOutputs,
+                           kCo1,
+                           compute<Transition::Contraction>};
+extern const Entry kEXPNSN{"EXPNSN",
+                           0,
+                           8,
+                           "Sudden and gradual expansion (axial symmetry)",
+                           kSource,
+                           kExpansionInputs,
+                           kOutputs,
+                           kCo1,
+                           compute<Transition::Expansion>};
+extern const Entry kEQAREA{
+    "EQAREA", 0, 9, "Equal-area transformation", kSource, kEqualAreaInputs, kOutputs, kCo1, computeEqualArea};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -33,8 +33,7 @@ constexpr LookupSite kScreenSite{"SCREEN", "n", "b", 11};
 constexpr LookupSite kPlateSite{"PRFPLT", "n", "b", 11};
 
 // The chart's range of n, and the plate's of t/d.
-constexpr InputSpec kOpenAreaInput{
-    "n", "open-area ratio", Quantity::None, Domain::Positive, 0.1f, 1.0f, NAN};
+constexpr InputSpec kOpenAreaInput{"n", "open-area ratio", Quantity::None, Domain::Positive, 0.1f, 1.0f, NAN};
 constexpr InputSpec kThicknessInput{
     "td", "plate thickness / hole diameter, t/d", Quantity::None, Domain::Positive, 0.015f, 0.6f, NAN};
 
@@ -81,9 +80,9 @@ WireScreenResult wireScreen(const WireScreenInputs& in) {
     w = in;
     w.passages = workedPassages(in.passages);
     const PassageDimensions& p = w.passages;
-    if (!checkInputs(r.reports, "SCREEN", kScreenInputs,
-                     {static_cast<float>(p.section), p.d1, p.w1, p.d2, p.w2, static_cast<float>(in.passage), in.n,
-                      in.e})) {
+    if (!checkInputs(
+            r.reports, "SCREEN", kScreenInputs,
+            {static_cast<float>(p.section), p.d1, p.w1, p.d2, p.w2, static_cast<float>(in.passage), in.n, in.e})) {
         return r;
     }
     w.n = held(r.reports, "SCREEN", kOpenAreaInput, in.n);
@@ -230,8 +229,8 @@ constexpr OutputSpec kPlateOutputs[] = {
 Evaluation computePlate(std::span<const float> v) {
     Reports choices;
     if (!choicesGiven(choices, "PRFPLT", kPlateInputs, v)) return refused(choices, std::size(kPlateOutputs));
-    const PlateResult r = perforatedPlate({static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[1], v[2], v[3],
-                                           v[4], v[5]});
+    const PlateResult r =
+        perforatedPlate({static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[1], v[2], v[3], v[4], v[5]});
     const PlateInputs& w = r.worked;
     return outputs(r.reports, {w.d, w.w, r.passage.Hyd, r.passage.a, w.e, w.td, r.openArea, r.at.eD, r.at.fT, r.Co,
                                r.length.LD, r.length.EqvL});
@@ -243,13 +242,11 @@ constexpr std::string_view kSource = "1989 ASHRAE Handbook, Fundamentals, pg. 47
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kSCREEN{"SCREEN",       0,
-                           18,             "Duct obstructed by a round-wire screen",
-                           kSource,        kScreenInputs,
-                           kScreenOutputs, kScreenCo,
-                           computeScreen};
-extern const Entry kPRFPLT{"PRFPLT",      0, 19, "Duct obstructed by a perforated plate", kSource, kPlateInputs,
-                           kPlateOutputs, 9, computePlate};
+extern const Entry kSCREEN{
+    "SCREEN",       0,         18,           "Duct obstructed by a round-wire screen", kSource, kScreenInputs,
+    kScreenOutputs, kScreenCo, computeScreen};
+extern const Entry kPRFPLT{
+    "PRFPLT", 0, 19, "Duct obstructed by a perforated plate", kSource, kPlateInputs, kPlateOutputs, 9, computePlate};
 }  // namespace detail
 
 }  // namespace vantrosk

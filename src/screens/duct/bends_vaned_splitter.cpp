@@ -99,7 +99,8 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                     dims.r);
                 dims.r = detail::raisedToTiny(dims.r);
             }
-            dims.Theta = detail::limitAngle(con.askValue({"Enter bend angle, theta, (0-180)/(60/120),"}, dims.Theta), 180.0f);
+            dims.Theta =
+                detail::limitAngle(con.askValue({"Enter bend angle, theta, (0-180)/(60/120),"}, dims.Theta), 180.0f);
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 

@@ -31,7 +31,6 @@ struct Entry {
     int32_t (*askFlow)(Console& con, int32_t current);
 };
 
-
 constexpr std::string_view kTeeCases[] = {"thru trunk:", "out branch:", "in branch: ", " undef.:   "};
 
 constexpr std::string_view kWyeCases[] = {
@@ -117,7 +116,8 @@ void body(Console& con, DimensionRecord& dims, JunctionState& s, Family family, 
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
-            const JunctionResult<Flow> r = teeWye(JunctionInputs<Flow>{.flow = flow, .passages = passages, .e = dims.e});
+            const JunctionResult<Flow> r =
+                teeWye(JunctionInputs<Flow>{.flow = flow, .passages = passages, .e = dims.e});
             showReports(con, r.reports);
             if (r.reports.has(Report::Kind::Overflow)) return;
             const std::string_view caseName = entry.caseNames[static_cast<size_t>(s.flowCase) - 1];

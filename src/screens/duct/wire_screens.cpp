@@ -117,9 +117,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
 
 int32_t screenPositionChoice(int32_t answer) { return (answer < 0 || answer > 2) ? 1 : answer; }
 
-ScreenPassage screenPassageOf(int32_t position) {
-    return position == 2 ? ScreenPassage::Large : ScreenPassage::Small;
-}
+ScreenPassage screenPassageOf(int32_t position) { return position == 2 ? ScreenPassage::Large : ScreenPassage::Small; }
 
 void SCREEN(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav) {
     body(con, dims, state, nav, kScreen);

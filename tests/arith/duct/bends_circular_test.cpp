@@ -94,7 +94,8 @@ TEST(CircularBend, InvalidInputsAreReportedByName) {
     const Case cases[] = {
         {"negative diameter", {-1.0f, 10.0f, 0.0f, 90.0f, kRoughness}, "CRCBND: d = -1 must be greater than 0."},
         {"no diameter", {0.0f, 10.0f, 0.0f, 90.0f, kRoughness}, "CRCBND: d = 0 must be greater than 0."},
-        {"mitre at a Reynolds number of no value", {10.0f, 1.0f, nan, 90.0f, kRoughness},
+        {"mitre at a Reynolds number of no value",
+         {10.0f, 1.0f, nan, 90.0f, kRoughness},
          "CRCBND: re is not a finite number."},
         {"negative radius", {10.0f, -1.0f, 0.0f, 90.0f, kRoughness}, "CRCBND: r = -1 must be 0 or more."},
         {"negative angle", {10.0f, 10.0f, 0.0f, -1.0f, kRoughness}, "CRCBND: theta = -1 must be 0 or more."},

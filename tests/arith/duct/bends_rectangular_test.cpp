@@ -140,7 +140,7 @@ TEST(RectangularBend, MitreBelowTheAngleChartIsHeldAtTenDegrees) {
         const char* CoBase;
     };
     const Case cases[] = {
-        {20.0f, 20.0f, "0.073972"}, {10.0f, 10.0f, "0.021702"},   {9.99f, 10.0f, "0.021702"},
+        {20.0f, 20.0f, "0.073972"}, {10.0f, 10.0f, "0.021702"},     {9.99f, 10.0f, "0.021702"},
         {5.0f, 10.0f, "0.021702"},  {0.000001f, 10.0f, "0.021702"},
     };
     for (const Case& c : cases) {
@@ -203,7 +203,14 @@ TEST(RectangularBend, WorksOutItsInputsWithinTheirLimits) {
     };
     const std::vector<Case> cases = {
         {"within every range", {10, 10, 10, 200000, 90, kRoughness}, 10, 200000, 90, 1, 1, {}},
-        {"w/d and r/d above their charts", {10, 200, 50, 200000, 90, kRoughness}, 50, 200000, 90, 10, 3, {"w/d", "r/d"}},
+        {"w/d and r/d above their charts",
+         {10, 200, 50, 200000, 90, kRoughness},
+         50,
+         200000,
+         90,
+         10,
+         3,
+         {"w/d", "r/d"}},
         {"w/d below its chart", {10, 0.5f, 10, 200000, 90, kRoughness}, 10, 200000, 90, 0.125f, 1, {"w/d"}},
         {"a radius bend above 180 degrees", {10, 10, 10, 200000, 200, kRoughness}, 10, 200000, 180, 1, 1, {"theta"}},
         {"a mitre above 90 degrees: r = d/2", {10, 10, 3, 200000, 120, kRoughness}, 5, 200000, 90, 1, 0.5f, {"theta"}},

@@ -37,8 +37,8 @@ TEST(Damper, CoefficientBySectionAndRatio) {
          "     0.000000", "     0.190000"},
         {"multiblade check damper", K::Check, S::Rectangular, 12, 24, "   288.000000", "    16.000000", "     0.500000",
          "     5.200000"},
-        {"check damper in a circular duct", K::Check, S::Rectangular, 10, 0.000001f, "    78.539749",
-         "    10.000000", "     0.000000", "     5.200000"},
+        {"check damper in a circular duct", K::Check, S::Rectangular, 10, 0.000001f, "    78.539749", "    10.000000",
+         "     0.000000", "     5.200000"},
         // A width far below the depth: d/w stays inside its field.
         {"bladed, d/w limited", K::Bladed, S::Rectangular, 99999, 0.000001f, "     0.099999", "     0.000002",
          "999999.000000", "     0.520000"},

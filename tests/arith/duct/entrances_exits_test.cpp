@@ -99,14 +99,18 @@ TEST(DuctEnd, InvalidInputsAreReportedByName) {
     };
     const float nan = std::nanf("");
     const Case cases[] = {
-        {"a negative radius", {DuctEnd::Entrance, EndType::Flush, 10, 0, -1, 0.00015f},
+        {"a negative radius",
+         {DuctEnd::Entrance, EndType::Flush, 10, 0, -1, 0.00015f},
          "DCTENT: r = -1 must be 0 or more."},
-        {"an end type of neither", {DuctEnd::Entrance, static_cast<EndType>(3), 10, 0, 1, 0.00015f},
+        {"an end type of neither",
+         {DuctEnd::Entrance, static_cast<EndType>(3), 10, 0, 1, 0.00015f},
          "DCTENT: type = 3 is not one of its choices."},
-        {"an exit's end type of neither", {DuctEnd::Exit, static_cast<EndType>(0), 10, 0, 0, 0.00015f},
+        {"an exit's end type of neither",
+         {DuctEnd::Exit, static_cast<EndType>(0), 10, 0, 0, 0.00015f},
          "DCTXIT: type = 0 is not one of its choices."},
         {"no depth", {DuctEnd::Exit, EndType::Flush, 0, 0, 0, 0.00015f}, "DCTXIT: d = 0 must be greater than 0."},
-        {"a width of no value", {DuctEnd::Entrance, EndType::Flush, 10, nan, 1, 0.00015f},
+        {"a width of no value",
+         {DuctEnd::Entrance, EndType::Flush, 10, nan, 1, 0.00015f},
          "DCTENT: w is not a finite number."},
         {"a negative width", {DuctEnd::Exit, EndType::Flush, 10, -2, 0, 0.00015f}, "DCTXIT: w = -2 must be 0 or more."},
     };

@@ -150,15 +150,18 @@ TEST(Obstruction, InvalidInputsAreReportedByName) {
         const char* sentence;
     };
     const Case cases[] = {
-        {"a shape of none of its cases", {static_cast<ObstructionShape>(7), kRectangular, 10, 2, 0.00015f},
+        {"a shape of none of its cases",
+         {static_cast<ObstructionShape>(7), kRectangular, 10, 2, 0.00015f},
          "BARDCT: shape = 7 is not one of its choices."},
-        {"a section of neither", {ObstructionShape::Cylinder, static_cast<CrossSection>(3), 10, 2, 0.00015f},
+        {"a section of neither",
+         {ObstructionShape::Cylinder, static_cast<CrossSection>(3), 10, 2, 0.00015f},
          "CYLDCT: section = 3 is not one of its choices."},
-        {"no duct", {ObstructionShape::Strut, kRectangular, 0, 2, 0.00015f},
-         "STRDCT: d2 = 0 must be greater than 0."},
-        {"a negative obstruction", {ObstructionShape::Bar, kCircular, 10, -2, 0.00015f},
+        {"no duct", {ObstructionShape::Strut, kRectangular, 0, 2, 0.00015f}, "STRDCT: d2 = 0 must be greater than 0."},
+        {"a negative obstruction",
+         {ObstructionShape::Bar, kCircular, 10, -2, 0.00015f},
          "BARDCT: b = -2 must be greater than 0."},
-        {"an obstruction of no value", {ObstructionShape::Bar, kCircular, 10, std::nanf(""), 0.00015f},
+        {"an obstruction of no value",
+         {ObstructionShape::Bar, kCircular, 10, std::nanf(""), 0.00015f},
          "BARDCT: b is not a finite number."},
     };
     for (const Case& c : cases) {

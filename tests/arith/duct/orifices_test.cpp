@@ -65,13 +65,13 @@ TEST(Orifice, CoefficientsByPlaceAndAreaRatio) {
         // Published data for a thin orifice of half the duct's diameter give
         // about 1.9 on the orifice's velocity and 29.5 on the duct's (it
         // once showed 27.0 and 432).
-        {"run, 6 in in a 12 in duct", OrificePlace::Run, sixInTwelve, "    28.274311", "     0.250000",
-         "     1.687500", "    27.000002", "   112.140236", "  2074.800049", "  2074.800293"},
+        {"run, 6 in in a 12 in duct", OrificePlace::Run, sixInTwelve, "    28.274311", "     0.250000", "     1.687500",
+         "    27.000002", "   112.140236", "  2074.800049", "  2074.800293"},
         {"exit, 6 in in a 12 in duct", OrificePlace::Exit, sixInTwelve, "    28.274311", "     0.250000",
          "     1.000000", "    16.000000", "    66.453468", "  1229.511108", "  1229.511108"},
         // Below 0.01 the ratio is raised to it.
-        {"entrance, a1/a2 = 0.0025", OrificePlace::Entrance, pinhole, "     0.196349", "     0.010000",
-         "     0.025000", "   250.000000", "     0.890390", " 18513.277344", " 15427.730469"},
+        {"entrance, a1/a2 = 0.0025", OrificePlace::Entrance, pinhole, "     0.196349", "     0.010000", "     0.025000",
+         "   250.000000", "     0.890390", " 18513.277344", " 15427.730469"},
         {"run, a1/a2 = 0.0025", OrificePlace::Run, pinhole, "     0.196349", "     0.010000", "     0.025000",
          "   250.000000", "     0.890390", " 18513.277344", " 15427.730469"},
         {"exit, a1/a2 = 0.0025", OrificePlace::Exit, pinhole, "     0.196349", "     0.010000", "     1.000000",
@@ -182,18 +182,24 @@ TEST(Orifice, InvalidInputsAreReportedByName) {
     };
     const float nan = std::nanf("");
     const Case cases[] = {
-        {"a place of none of its cases", {static_cast<OrificePlace>(7), {kCircular, 3, 0, 10, 0}, 0.00015f},
+        {"a place of none of its cases",
+         {static_cast<OrificePlace>(7), {kCircular, 3, 0, 10, 0}, 0.00015f},
          "ORFENT: place = 7 is not one of its choices."},
-        {"a negative orifice", {OrificePlace::Entrance, {kCircular, -1, 0, 10, 0}, 0.00015f},
+        {"a negative orifice",
+         {OrificePlace::Entrance, {kCircular, -1, 0, 10, 0}, 0.00015f},
          "ORFENT: d1 = -1 must be greater than 0."},
         {"no duct", {OrificePlace::Run, {kCircular, 3, 0, 0, 0}, 0.00015f}, "ORFRUN: d2 = 0 must be greater than 0."},
-        {"a section of neither", {OrificePlace::Exit, {static_cast<CrossSection>(0), 3, 0, 10, 0}, 0.00015f},
+        {"a section of neither",
+         {OrificePlace::Exit, {static_cast<CrossSection>(0), 3, 0, 10, 0}, 0.00015f},
          "ORFXIT: section = 0 is not one of its choices."},
-        {"a rectangular orifice's width of no value", {OrificePlace::Run, {kRectangular, 3, nan, 10, 10}, 0.00015f},
+        {"a rectangular orifice's width of no value",
+         {OrificePlace::Run, {kRectangular, 3, nan, 10, 10}, 0.00015f},
          "ORFRUN: w1 is not a finite number."},
-        {"a negative width", {OrificePlace::Run, {kRectangular, 3, 4, 10, -10}, 0.00015f},
+        {"a negative width",
+         {OrificePlace::Run, {kRectangular, 3, 4, 10, -10}, 0.00015f},
          "ORFRUN: w2 = -10 must be 0 or more."},
-        {"a roughness of no value", {OrificePlace::Run, {kCircular, 3, 0, 10, 0}, nan},
+        {"a roughness of no value",
+         {OrificePlace::Run, {kCircular, 3, 0, 10, 0}, nan},
          "ORFRUN: e is not a finite number."},
     };
     for (const Case& c : cases) {

@@ -191,7 +191,10 @@ TEST(TeeWye, InvalidInputsAreReportedByName) {
         {"a tee's flow of 4", true, 4, circular(2, 4), "TEES90: flow = 4 is not one of its choices."},
         {"a wye's flow of 0", false, 0, circular(2, 4), "WYES45: flow = 0 is not one of its choices."},
         {"a wye's flow of 7", false, 7, circular(2, 4), "WYES45: flow = 7 is not one of its choices."},
-        {"a section of neither", true, 2, {static_cast<CrossSection>(5), 2, 0, 4, 0},
+        {"a section of neither",
+         true,
+         2,
+         {static_cast<CrossSection>(5), 2, 0, 4, 0},
          "TEES90: section = 5 is not one of its choices."},
         {"a negative branch", true, 3, circular(-2, 4), "TEES90: d1 = -2 must be greater than 0."},
         {"no trunk of a branch flow", false, 4, circular(2, 0), "WYES45: d2 = 0 must be greater than 0."},
@@ -218,8 +221,8 @@ TEST(TeeWye, WorksOutItsInputs) {
     EXPECT_EQ(trunk.worked.passages.d2, 10.0f);
     EXPECT_EQ(trunk.worked.passages.w2, 20.0f);
     EXPECT_EQ(trunk.worked.e, kTiny);
-    const JunctionResult<WyeFlow> branch = teeWye(
-        {.flow = WyeFlow::InThroughBranchEasy, .passages = {CrossSection::Circular, 2, 5, 4, 6}, .e = 0.00015f});
+    const JunctionResult<WyeFlow> branch =
+        teeWye({.flow = WyeFlow::InThroughBranchEasy, .passages = {CrossSection::Circular, 2, 5, 4, 6}, .e = 0.00015f});
     EXPECT_TRUE(branch.ok());
     EXPECT_EQ(branch.worked.passages.w1, 0.0f);
     EXPECT_EQ(branch.worked.passages.w2, 0.0f);

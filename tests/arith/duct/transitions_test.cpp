@@ -112,8 +112,8 @@ TEST(Transition, TheAngleMattersOnlyWhenTheAreasDiffer) {
     EXPECT_TRUE(detail::sameArea(10, 20, 20, 10));
     EXPECT_FALSE(detail::sameArea(10, kCircular, 10, 10));  // equal hydraulic diameters
     EXPECT_FALSE(detail::sameArea(1, 0, 2, 0));
-    const TransitionResult r = transition(
-        {.kind = Transition::Expansion, .d1 = 10, .w1 = 20, .d2 = 20, .w2 = 10, .theta = 30, .e = 0.00015f});
+    const TransitionResult r =
+        transition({.kind = Transition::Expansion, .d1 = 10, .w1 = 20, .d2 = 20, .w2 = 10, .theta = 30, .e = 0.00015f});
     EXPECT_EQ(r.worked.theta, 0.0f);
     EXPECT_TRUE(r.reports.empty());
 }
@@ -129,19 +129,25 @@ TEST(Transition, InvalidInputsAreReportedByName) {
     using T = Transition;
     const float nan = std::nanf("");
     const Case cases[] = {
-        {"a contraction at -1 degree", {T::Contraction, 1, 0, 2, 0, -1, 0.00015f},
+        {"a contraction at -1 degree",
+         {T::Contraction, 1, 0, 2, 0, -1, 0.00015f},
          "CNTRAC: theta = -1 must be 0 or more."},
-        {"an expansion at -1 degree", {T::Expansion, 1, 0, 2, 0, -1, 0.00015f},
+        {"an expansion at -1 degree",
+         {T::Expansion, 1, 0, 2, 0, -1, 0.00015f},
          "EXPNSN: theta = -1 must be 0 or more."},
-        {"a contraction at an angle of no value", {T::Contraction, 1, 0, 2, 0, nan, 0.00015f},
+        {"a contraction at an angle of no value",
+         {T::Contraction, 1, 0, 2, 0, nan, 0.00015f},
          "CNTRAC: theta is not a finite number."},
-        {"an expansion at an angle of no value", {T::Expansion, 1, 0, 2, 0, nan, 0.00015f},
+        {"an expansion at an angle of no value",
+         {T::Expansion, 1, 0, 2, 0, nan, 0.00015f},
          "EXPNSN: theta is not a finite number."},
         {"no smaller section", {T::Contraction, 0, 0, 2, 0, 30, 0.00015f}, "CNTRAC: d1 = 0 must be greater than 0."},
         {"a negative width", {T::Expansion, 1, 0, 2, -3, 30, 0.00015f}, "EXPNSN: w2 = -3 must be 0 or more."},
-        {"an equal-area height of no value", {T::EqualArea, nan, 10, 0, 0, 30, 0.00015f},
+        {"an equal-area height of no value",
+         {T::EqualArea, nan, 10, 0, 0, 30, 0.00015f},
          "EQAREA: h1 is not a finite number."},
-        {"a kind of none of its cases", {static_cast<T>(5), 1, 0, 2, 0, 30, 0.00015f},
+        {"a kind of none of its cases",
+         {static_cast<T>(5), 1, 0, 2, 0, 30, 0.00015f},
          "EQAREA: kind = 5 is not one of its choices."},
     };
     for (const Case& c : cases) {

@@ -146,12 +146,8 @@ TEST(ScreenLimits, OpenAreaIsHeldToTheChart) {
              {0.0f, 0.1f}, {-0.5f, 0.1f}, {0.05f, 0.1f}, {0.1f, 0.1f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {1.5f, 1.0f}}) {
         EXPECT_EQ(detail::limitOpenArea(c.answer), c.kept) << c.answer;
     }
-    const PlateResult r = perforatedPlate({.section = kCircular,
-                                           .d = 10.0f,
-                                           .w = 0.0f,
-                                           .td = 0.015f,
-                                           .n = detail::limitOpenArea(0.0f),
-                                           .e = 0.00015f});
+    const PlateResult r = perforatedPlate(
+        {.section = kCircular, .d = 10.0f, .w = 0.0f, .td = 0.015f, .n = detail::limitOpenArea(0.0f), .e = 0.00015f});
     EXPECT_TRUE(r.reports.empty());
     EXPECT_EQ(f13_6(r.openArea), "    10.000000");
 }
@@ -214,9 +210,11 @@ TEST(ScreenLimits, InvalidInputsAreReportedByName) {
         {"t/d = 0", {kCircular, 10, 0, 0, 0.5f, 0.00015f}, "PRFPLT: td = 0 must be greater than 0."},
         {"no open area", {kCircular, 10, 0, 0.1f, 0, 0.00015f}, "PRFPLT: n = 0 must be greater than 0."},
         {"a negative diameter", {kCircular, -10, 0, 0.1f, 0.5f, 0.00015f}, "PRFPLT: d = -10 must be greater than 0."},
-        {"a section of neither", {static_cast<CrossSection>(0), 10, 0, 0.1f, 0.5f, 0.00015f},
+        {"a section of neither",
+         {static_cast<CrossSection>(0), 10, 0, 0.1f, 0.5f, 0.00015f},
          "PRFPLT: section = 0 is not one of its choices."},
-        {"a rectangle's width of no value", {kRectangular, 10, nan, 0.1f, 0.5f, 0.00015f},
+        {"a rectangle's width of no value",
+         {kRectangular, 10, nan, 0.1f, 0.5f, 0.00015f},
          "PRFPLT: w is not a finite number."},
     };
     for (const PlateCase& c : plates) {
@@ -232,11 +230,14 @@ TEST(ScreenLimits, InvalidInputsAreReportedByName) {
         const char* sentence;
     };
     const ScreenCase screens[] = {
-        {"a passage of neither", {{kCircular, 5, 0, 10, 0}, static_cast<ScreenPassage>(0), 0.5f, 0.00015f},
+        {"a passage of neither",
+         {{kCircular, 5, 0, 10, 0}, static_cast<ScreenPassage>(0), 0.5f, 0.00015f},
          "SCREEN: passage = 0 is not one of its choices."},
-        {"an open area of no value", {{kCircular, 5, 0, 10, 0}, ScreenPassage::Small, nan, 0.00015f},
+        {"an open area of no value",
+         {{kCircular, 5, 0, 10, 0}, ScreenPassage::Small, nan, 0.00015f},
          "SCREEN: n is not a finite number."},
-        {"no larger passage", {{kCircular, 5, 0, 0, 0}, ScreenPassage::Small, 0.5f, 0.00015f},
+        {"no larger passage",
+         {{kCircular, 5, 0, 0, 0}, ScreenPassage::Small, 0.5f, 0.00015f},
          "SCREEN: d2 = 0 must be greater than 0."},
     };
     for (const ScreenCase& c : screens) {
