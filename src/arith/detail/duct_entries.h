@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -35,6 +36,15 @@ inline constexpr InputSpec kPassageInputs[] = {
     {"d2", "larger passage: depth, or diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN},
     {"w2", "larger passage: width (0 if circular)", Quantity::Length, Domain::NonNegative, 0.0f, kUnbounded, 0.0f},
 };
+
+// The position of the output of this name: an entry's plain-call
+// coefficient by name. A name of no output does not compile.
+consteval int32_t outputNamed(std::span<const OutputSpec> outputs, std::string_view name) {
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (outputs[i].name == name) return static_cast<int32_t>(i);
+    }
+    throw "no output of this name";
+}
 
 // Checks the choice inputs among values (one per spec) before an adapter
 // casts them to the fitting's enums: a value that is none of its choices

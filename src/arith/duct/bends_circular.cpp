@@ -131,7 +131,7 @@ extern const Entry kCRCBND{"CRCBND",
                            "1989 ASHRAE Handbook, Fundamentals, pg. 32.31, par. 3-1, 3",
                            kInputs,
                            kOutputs,
-                           11,
+                           outputNamed(kOutputs, "Co"),
                            compute};
 }  // namespace detail
 

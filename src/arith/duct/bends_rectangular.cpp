@@ -197,7 +197,7 @@ extern const Entry kRCTBND{"RCTBND",
                            "1989 ASHRAE Handbook, Fundamentals, pg. 32.21, par. 3-5, 6",
                            kInputs,
                            kOutputs,
-                           14,
+                           outputNamed(kOutputs, "Co"),
                            compute};
 }  // namespace detail
 

@@ -304,7 +304,7 @@ constexpr OutputSpec kOutputs[] = {
     {"LD2", "equivalent length in Hyd2 diameters", Quantity::None},
     {"EqvL2", "equivalent length at Hyd2", Quantity::Distance},
 };
-constexpr int32_t kCo1 = 19;
+constexpr int32_t kCo1 = outputNamed(kOutputs, "Co1");
 
 Evaluation outputsOf(const VanedSplitterResult& r) {
     const VanedSplitterInputs& w = r.worked;
@@ -367,7 +367,7 @@ namespace detail {
 extern const Entry kVANBND{"VANBND",
                            0,
                            3,
-                           "Vaned rectangular mitre bend",
+                           "Vaned rectangular bend",
                            "SAE Aero-space Applied Thermodynamics Manual, 1962, Section 1, pg. A-35ff.",
                            kVanedInputs,
                            kOutputs,
@@ -376,7 +376,7 @@ extern const Entry kVANBND{"VANBND",
 extern const Entry kSPLBND{"SPLBND",
                            0,
                            4,
-                           "Rectangular bend with splitters",
+                           "Split rectangular bend",
                            "1989 ASHRAE Handbook, Fundamentals, pg. 32.32, par. 3-7, with the 1990 corrections",
                            kSplitterInputs,
                            kOutputs,

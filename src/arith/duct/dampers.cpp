@@ -126,7 +126,7 @@ constexpr OutputSpec kOutputs[] = {
     {"LD", "equivalent length in Hyd diameters", Quantity::None},
     {"EqvL", "equivalent length", Quantity::Distance},
 };
-constexpr int32_t kCo = 8;
+constexpr int32_t kCo = outputNamed(kOutputs, "Co");
 
 Evaluation outputsOf(const DamperResult& r) {
     const DamperInputs& w = r.worked;

@@ -143,9 +143,17 @@ constexpr std::string_view kSource = "1989 ASHRAE Handbook, Fundamentals, pg. 32
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kDCTENT{"DCTENT",       0, 10, "Duct entrance", kSource, kEntranceInputs, kEntranceOutputs, 8,
+extern const Entry kDCTENT{"DCTENT",
+                           0,
+                           10,
+                           "Duct entrance",
+                           kSource,
+                           kEntranceInputs,
+                           kEntranceOutputs,
+                           outputNamed(kEntranceOutputs, "Co"),
                            computeEntrance};
-extern const Entry kDCTXIT{"DCTXIT", 0, 11, "Duct exit", kSource, kExitInputs, kExitOutputs, 5, computeExit};
+extern const Entry kDCTXIT{
+    "DCTXIT", 0, 11, "Duct exit", kSource, kExitInputs, kExitOutputs, outputNamed(kExitOutputs, "Co"), computeExit};
 }  // namespace detail
 
 }  // namespace vantrosk

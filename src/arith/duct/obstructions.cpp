@@ -127,7 +127,7 @@ constexpr OutputSpec kOutputs[] = {
     {"LD2", "equivalent length in d2 diameters", Quantity::None},
     {"EqvL2", "equivalent length at d2", Quantity::Distance},
 };
-constexpr int32_t kCo2 = 15;
+constexpr int32_t kCo2 = outputNamed(kOutputs, "Co2");
 
 template <ObstructionShape Shape>
 Evaluation compute(std::span<const float> v) {

@@ -106,7 +106,7 @@ constexpr OutputSpec kOutputs[] = {
     {"LD2", "equivalent length in Hyd2 diameters", Quantity::None},
     {"EqvL2", "equivalent length at Hyd2", Quantity::Distance},
 };
-constexpr int32_t kCo2 = 19;
+constexpr int32_t kCo2 = outputNamed(kOutputs, "Co2");
 
 template <OrificePlace Place>
 Evaluation compute(std::span<const float> v) {

@@ -158,7 +158,7 @@ constexpr OutputSpec kOutputs[] = {
     {"LD2", "equivalent length in Hyd2 diameters", Quantity::None},
     {"EqvL2", "equivalent length at Hyd2", Quantity::Distance},
 };
-constexpr int32_t kK2 = 18;
+constexpr int32_t kK2 = outputNamed(kOutputs, "K2");
 
 template <class Flow>
 Evaluation compute(std::span<const float> v) {

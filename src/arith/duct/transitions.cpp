@@ -146,7 +146,7 @@ constexpr OutputSpec kOutputs[] = {
     {"LD2", "equivalent length in Hyd2 diameters", Quantity::None},
     {"EqvL2", "equivalent length at Hyd2", Quantity::Distance},
 };
-constexpr int32_t kCo1 = 14;
+constexpr int32_t kCo1 = outputNamed(kOutputs, "Co1");
 
 Evaluation outputsOf(const TransitionResult& r) {
     const TransitionInputs& w = r.worked;

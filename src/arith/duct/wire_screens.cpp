@@ -168,7 +168,7 @@ constexpr OutputSpec kScreenOutputs[] = {
     {"a", "area of the passage the screen sits in", Quantity::Area},
     {"Co", "loss coefficient referred to the passage the screen sits in", Quantity::None, "a"},
 };
-constexpr int32_t kScreenCo = 24;
+constexpr int32_t kScreenCo = outputNamed(kScreenOutputs, "Co");
 
 // The screen sits in one of the passages: a plain call gives its
 // coefficient referred to that one.
@@ -245,8 +245,15 @@ namespace detail {
 extern const Entry kSCREEN{
     "SCREEN",       0,         18,           "Duct obstructed by a round-wire screen", kSource, kScreenInputs,
     kScreenOutputs, kScreenCo, computeScreen};
-extern const Entry kPRFPLT{
-    "PRFPLT", 0, 19, "Duct obstructed by a perforated plate", kSource, kPlateInputs, kPlateOutputs, 9, computePlate};
+extern const Entry kPRFPLT{"PRFPLT",
+                           0,
+                           19,
+                           "Duct obstructed by a perforated plate",
+                           kSource,
+                           kPlateInputs,
+                           kPlateOutputs,
+                           outputNamed(kPlateOutputs, "Co"),
+                           computePlate};
 }  // namespace detail
 
 }  // namespace vantrosk
