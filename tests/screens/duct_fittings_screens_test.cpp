@@ -134,6 +134,16 @@ TEST(DuctDialogueRules, WhatAnAnswerKeeps) {
     EXPECT_EQ(screenPassageOf(1), ScreenPassage::Small);
 }
 
+// The arithmetic gives d/w as it comes; the damper's screen holds it at
+// 999999, the largest its field shows whole.
+TEST(DuctFittingScreens, DamperHoldsDepthOverWidthToItsField) {
+    // this subprogram, bladed, d 99999, w 0.000001, e, OK, the friction
+    // factor's report and the result's pauses, main menu
+    UnitRun run("\n1\n99999.\n0.000001\n0.00015\n\n\n\n2\n");
+    run.of(DAMPRS);
+    EXPECT_NE(run.scripted.shown().find("   d/w= 999999.000000"), std::string::npos);
+}
+
 void ductTee(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav) {
     TEES90(con, dims, state, Family::Ductwork, nav);
 }

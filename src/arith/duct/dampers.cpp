@@ -100,7 +100,7 @@ DamperResult damper(const DamperInputs& in) {
         r.section = circularSection(w.d);
     } else {
         r.section = rectangularSection(w.d, w.w);
-        r.dw = limitResult(w.d / w.w);
+        r.dw = w.d / w.w;
     }
     r.Co = coefficient(w.kind, w.section, r.dw);
     r.friction = friction(r.reports, w.e, r.section.Hyd);
@@ -116,7 +116,7 @@ namespace {
 constexpr OutputSpec kOutputs[] = {
     {"d", "duct depth, or diameter", Quantity::Length},
     {"w", "duct width (0 for a circular butterfly damper)", Quantity::Length},
-    {"d_w", "depth over width, held at 999999 (0 if circular)", Quantity::None},
+    {"d_w", "depth over width (0 if circular)", Quantity::None},
     {"Hyd", "hydraulic diameter", Quantity::Length},
     {"a", "duct area", Quantity::Area},
     {"e", "absolute roughness", Quantity::Roughness},

@@ -34,7 +34,7 @@ struct DamperResult {
     // 0.000001.
     DamperInputs worked;
     DuctSection section;
-    float dw = 0;  // depth over width, held at 999999; 0 for a circular section
+    float dw = 0;  // depth over width, as it comes (the screen holds it at 999999); 0 for a circular section
     float Co = 0;
     Friction friction;  // at Hyd
     EquivalentLength length;

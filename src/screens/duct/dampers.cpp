@@ -5,6 +5,7 @@
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 
@@ -87,7 +88,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, E
             if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Damper- ").A(kindWord(in.kind), 12);
             con.rec(' ').put("   d= ").F(dims.d, 13, 6).put("    w= ").F(dims.w, 13, 6);
-            con.put("   d/w= ").F(r.dw, 13, 6);
+            con.put("   d/w= ").F(detail::limitResult(r.dw), 13, 6);
             con.rec(' ').put(" Hyd= ").F(r.section.Hyd, 13, 6);
             con.rec(' ').put("   a= ").F(r.section.a, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");

@@ -39,9 +39,10 @@ TEST(Damper, CoefficientBySectionAndRatio) {
          "     5.200000"},
         {"check damper in a circular duct", K::Check, S::Rectangular, 10, 0.000001f, "    78.539749", "    10.000000",
          "     0.000000", "     5.200000"},
-        // A width far below the depth: d/w stays inside its field.
-        {"bladed, d/w limited", K::Bladed, S::Rectangular, 99999, 0.000001f, "     0.099999", "     0.000002",
-         "999999.000000", "     0.520000"},
+        // A width far below the depth: d/w comes as it is; the screen holds
+        // it to its field.
+        {"bladed, d/w past its field", K::Bladed, S::Rectangular, 99999, 0.000001f, "     0.099999", "     0.000002",
+         "*************", "     0.520000"},
     };
     for (const Case& c : cases) {
         const DamperResult r = damper({.kind = c.kind, .section = c.section, .d = c.d, .w = c.w, .e = 0.00015f});
