@@ -6,12 +6,12 @@
 
 namespace vantrosk::detail {
 
-bool choicesGiven(Reports& reports, std::string_view unit, std::span<const InputSpec> specs,
+bool choicesGiven(Reports& reports, std::string_view unit, std::span<const InputSpec> inputs,
                   std::span<const float> values) {
     bool given = true;
-    for (size_t i = 0; i < specs.size() && i < values.size(); ++i) {
-        if (specs[i].domain == Domain::Choice && !withinDomain(specs[i], values[i])) {
-            reports.add(invalidChoice(unit, specs[i].name, values[i]));
+    for (size_t i = 0; i < inputs.size() && i < values.size(); ++i) {
+        if (inputs[i].domain == Domain::Choice && !withinDomain(inputs[i], values[i])) {
+            reports.add(invalidChoice(unit, inputs[i].name, values[i]));
             given = false;
         }
     }

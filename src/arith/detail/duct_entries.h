@@ -46,10 +46,10 @@ consteval int32_t outputNamed(std::span<const OutputSpec> outputs, std::string_v
     throw "no output of this name";
 }
 
-// Checks the choice inputs among values (one per spec) before an adapter
+// Checks the choice inputs among values (one per input) before an adapter
 // casts them to the fitting's enums: a value that is none of its choices
 // (1.5, an infinity) is reported under unit. True when all are choices.
-bool choicesGiven(Reports& reports, std::string_view unit, std::span<const InputSpec> specs,
+bool choicesGiven(Reports& reports, std::string_view unit, std::span<const InputSpec> inputs,
                   std::span<const float> values);
 
 // The evaluation of an entry whose inputs were refused: `count` outputs, all

@@ -65,8 +65,8 @@ bool validKind(DamperKind kind) {
     return kind == DamperKind::Bladed || kind == DamperKind::Butterfly || kind == DamperKind::Check;
 }
 
-bool checked(Reports& reports, std::string_view unit, const InputSpec& spec, float value) {
-    return checkInputs(reports, unit, {&spec, 1}, {value});
+bool checked(Reports& reports, std::string_view unit, const InputSpec& input, float value) {
+    return checkInputs(reports, unit, {&input, 1}, {value});
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ constexpr InputSpec kWyeInputs[] = {
 };
 
 template <class Flow>
-JunctionResult<Flow> junction(const JunctionInputs<Flow>& in, std::span<const InputSpec> specs, std::string_view unit) {
+JunctionResult<Flow> junction(const JunctionInputs<Flow>& in, std::span<const InputSpec> inputs,
+                              std::string_view unit) {
     JunctionResult<Flow> r;
     const Coefficient* c = coefficientOf(in.flow);
     JunctionInputs<Flow>& w = r.worked;
@@ -87,7 +88,7 @@ JunctionResult<Flow> junction(const JunctionInputs<Flow>& in, std::span<const In
         p.d2 = p.d1;
         p.w2 = p.w1;
     }
-    if (!checkInputs(r.reports, unit, specs,
+    if (!checkInputs(r.reports, unit, inputs,
                      {static_cast<float>(p.section), static_cast<float>(in.flow), p.d1, p.w1, p.d2, p.w2, in.e})) {
         return r;
     }
@@ -163,9 +164,9 @@ constexpr int32_t kK2 = outputNamed(kOutputs, "K2");
 template <class Flow>
 Evaluation compute(std::span<const float> v) {
     constexpr bool tee = std::is_same_v<Flow, TeeFlow>;
-    const std::span<const InputSpec> specs = tee ? std::span<const InputSpec>(kTeeInputs) : kWyeInputs;
+    const std::span<const InputSpec> inputs = tee ? std::span<const InputSpec>(kTeeInputs) : kWyeInputs;
     Reports choices;
-    if (!choicesGiven(choices, tee ? "TEES90" : "WYES45", specs, v)) return refused(choices, std::size(kOutputs));
+    if (!choicesGiven(choices, tee ? "TEES90" : "WYES45", inputs, v)) return refused(choices, std::size(kOutputs));
     const JunctionResult<Flow> r =
         teeWye(JunctionInputs<Flow>{static_cast<Flow>(static_cast<int32_t>(v[1])),
                                     {static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[2], v[3], v[4], v[5]},

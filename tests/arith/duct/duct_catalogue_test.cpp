@@ -164,20 +164,20 @@ TEST(DuctCatalogue, ChoicesOfNoOptionAreRefused) {
 // The ranges the catalogue says each input is held to are the ones the
 // dialogue holds its answers to.
 TEST(DuctCatalogue, HeldRangesAreTheDialoguesLimits) {
-    const auto spec = [](std::string_view code, std::string_view name) -> const InputSpec& {
+    const auto inputOf = [](std::string_view code, std::string_view name) -> const InputSpec& {
         const Entry& entry = entryOf(code);
         return entry.inputs[inputIndex(entry, name)];
     };
     for (const char* code : {"CRCBND", "RCTBND"}) {
-        EXPECT_EQ(spec(code, "re").lo, detail::limitReynolds(0.0f)) << code;
-        EXPECT_EQ(spec(code, "theta").hi, detail::limitBendAngle(BendKind::Radius, 1.0e9f)) << code;
+        EXPECT_EQ(inputOf(code, "re").lo, detail::limitReynolds(0.0f)) << code;
+        EXPECT_EQ(inputOf(code, "theta").hi, detail::limitBendAngle(BendKind::Radius, 1.0e9f)) << code;
     }
     for (const char* code : {"SCREEN", "PRFPLT"}) {
-        EXPECT_EQ(spec(code, "n").lo, detail::limitOpenArea(0.0f)) << code;
-        EXPECT_EQ(spec(code, "n").hi, detail::limitOpenArea(2.0f)) << code;
+        EXPECT_EQ(inputOf(code, "n").lo, detail::limitOpenArea(0.0f)) << code;
+        EXPECT_EQ(inputOf(code, "n").hi, detail::limitOpenArea(2.0f)) << code;
     }
-    EXPECT_EQ(spec("PRFPLT", "td").lo, detail::limitThickness(0.0f));
-    EXPECT_EQ(spec("PRFPLT", "td").hi, detail::limitThickness(1.0f));
+    EXPECT_EQ(inputOf("PRFPLT", "td").lo, detail::limitThickness(0.0f));
+    EXPECT_EQ(inputOf("PRFPLT", "td").hi, detail::limitThickness(1.0f));
 }
 
 }  // namespace
