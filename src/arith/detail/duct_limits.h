@@ -1,20 +1,18 @@
 // Limits the ductwork fittings apply to their inputs. A screen that keeps a
 // value in the shared record before the fitting works it out applies the
-// same function, so that the record holds what the fitting works with.
+// same function, so that the record holds what the fitting works with. A
+// radius or angle below 0.000001 is worked out, and kept, as 0.000001 (0
+// stands for none): raisedToTiny, the rule the calculators' sizes follow.
 #pragma once
 
 #include <string_view>
 
 #include "vantrosk/core/reports.h"
-#include "vantrosk/core/values.h"
+#include "vantrosk/detail/calculators.h"
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/duct/bends_common.h"
 
 namespace vantrosk::detail {
-
-// A radius or angle below 0.000001 is worked out, and kept, as 0.000001:
-// 0 stands for none.
-inline float raisedToTiny(float value) { return value < kTiny ? kTiny : value; }
 
 // `worked`, the value a rule of the method gives for `given`, with a Held
 // report naming `name` when the rule changed it.

@@ -44,7 +44,7 @@ constexpr LookupSite kAngleSite{"CRCBND", "log(theta)", "log(Ka)", 1121};
 constexpr LookupSite kReynoldsSite{"CRCBND", "log(Re)", "log(KRe)", 1211};
 
 float chartFactor(Reports& reports, const Chart& chart, float x, const LookupSite& site) {
-    return powf(10.0f, lookupReported(reports, chart, log10f(x), site, 1).y.value[1]);
+    return powf(10.0f, lookupValue(reports, chart, log10f(x), site, 1));
 }
 
 constexpr InputSpec kInputs[] = {
@@ -69,7 +69,7 @@ CircularBendResult circularBend(const CircularBendInputs& in) {
     r.rd = held(r.reports, kUnit, "r/d", w.r / w.d, 0.0f, 6.0f);
     r.kind = bendKind(r.rd);
     w.theta = heldBendAngle(r.reports, kUnit, r.kind, in.theta);
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
     const float d = w.d, theta = w.theta;
     if (r.kind == BendKind::Radius) {
         w.Re = 0.0f;
@@ -124,15 +124,18 @@ Evaluation compute(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kCRCBND{"CRCBND",
-                           0,
-                           1,
-                           "Circular radius or mitre bend",
-                           "1989 ASHRAE Handbook, Fundamentals, pg. 32.31, par. 3-1, 3",
-                           kInputs,
-                           kOutputs,
-                           outputNamed(kOutputs, "Co"),
-                           compute};
+extern const Entry kCRCBND{
+    .code = "CRCBND",
+    .pipingItem = 0,
+    .ductItem = 1,
+    .title = "Circular radius or mitre bend",
+    .source = "1989 ASHRAE Handbook, Fundamentals, pg. 32.31, par. 3-1, 3",
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Co"),
+    .compute = compute,
+    .name = "bend_circular",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -96,8 +96,7 @@ float reynoldsFactor(Reports& reports, float rd, float Re) {
     const int32_t column = wideRadius ? 2 : 1;
     if (Re < 10000.0f) return wideRadius ? powf(10.0f, kReynoldsChart[0][column]) : 1.6f;
     if (wideRadius ? Re >= 200000.0f : Re > 140000.0f) return 1.0f;
-    return powf(10.0f,
-                lookupReported(reports, chartOf(kReynoldsChart), log10f(Re), kReynoldsSite, column).y.value[column]);
+    return powf(10.0f, lookupValue(reports, chartOf(kReynoldsChart), log10f(Re), kReynoldsSite, column));
 }
 
 constexpr std::string_view kUnit = "RCTBND";
@@ -116,7 +115,7 @@ constexpr InputSpec kInputs[] = {
 
 float detail::angleFactor(Reports& reports, float theta, const LookupSite& site) {
     if (theta == 90.0f) return 1.0f;
-    return powf(10.0f, lookupReported(reports, chartOf(kAngleFactorChart), log10f(theta), site, 1).y.value[1]);
+    return powf(10.0f, lookupValue(reports, chartOf(kAngleFactorChart), log10f(theta), site, 1));
 }
 
 RectangularBendResult rectangularBend(const RectangularBendInputs& in) {
@@ -131,7 +130,7 @@ RectangularBendResult rectangularBend(const RectangularBendInputs& in) {
     r.kind = bendKind(r.rd);
     w.theta = heldBendAngle(r.reports, kUnit, r.kind, in.theta);
     w.Re = heldReynolds(r.reports, kUnit, in.Re);
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
     if (r.kind == BendKind::Radius) {
         const TwoWayChart chart{chartOf(kRadiusChart), kRadiusGrid};
         r.row = chartRow(r.reports, chart, heldToRows(chart.rows, log10f(r.wd)), kRadiusRowSite);
@@ -190,15 +189,18 @@ Evaluation compute(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kRCTBND{"RCTBND",
-                           0,
-                           2,
-                           "Rectangular radius or mitre bend",
-                           "1989 ASHRAE Handbook, Fundamentals, pg. 32.21, par. 3-5, 6",
-                           kInputs,
-                           kOutputs,
-                           outputNamed(kOutputs, "Co"),
-                           compute};
+extern const Entry kRCTBND{
+    .code = "RCTBND",
+    .pipingItem = 0,
+    .ductItem = 2,
+    .title = "Rectangular radius or mitre bend",
+    .source = "1989 ASHRAE Handbook, Fundamentals, pg. 32.21, par. 3-5, 6",
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Co"),
+    .compute = compute,
+    .name = "bend_rectangular",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

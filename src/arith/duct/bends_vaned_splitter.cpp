@@ -185,7 +185,7 @@ bool validVanes(VaneType vanes) {
 void curveRatio(VanedSplitterResult& r, int32_t splitters) {
     const float x = log10f(r.rd);
     Chart chart = chartOf(kCurveRatioCharts[splitters - 1]);
-    if (x >= chart.at(1, 0)) chart = Chart{chart.cells + chart.columns, chart.columns, chart.points - 1};
+    if (x >= chart.at(1, 0)) chart = Chart{chart.cells + chart.columns, chart.columns, chart.points - 1, chart.ordered};
     const Lookup y = lookupReported(r.reports, chart, x, kCurveRatioSite, 1).y;
     r.CR = powf(10.0f, y.value[1]);
     r.RsD = powf(10.0f, y.value[2]);
@@ -218,7 +218,7 @@ void workedCommon(VanedSplitterResult& r, const VanedSplitterInputs& in, std::st
     VanedSplitterInputs& w = r.worked;
     w = in;
     w.theta = limitAngle(held(r.reports, unit, kTheta, in.theta), kTheta.hi);
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
     r.wd = held(r.reports, unit, "w/d1", w.w1 / w.d1, 0.125f, 16.0f);
 }
 
@@ -338,50 +338,47 @@ Evaluation outputsOf(const VanedSplitterResult& r) {
 }
 
 Evaluation computeVaned(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, "VANBND", kVanedInputs, v)) return refused(choices, std::size(kOutputs));
-    return outputsOf(vanedBend({.vanes = static_cast<VaneType>(static_cast<int32_t>(v[0])),
-                                .d1 = v[1],
-                                .w1 = v[2],
-                                .d2 = v[3],
-                                .theta = v[4],
-                                .e = v[5]}));
+    return withChoice(kVanedInputs[0], v[0], [&](int32_t vanes) {
+        return outputsOf(vanedBend(
+            {.vanes = static_cast<VaneType>(vanes), .d1 = v[1], .w1 = v[2], .d2 = v[3], .theta = v[4], .e = v[5]}));
+    });
 }
 
 Evaluation computeSplitter(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, "SPLBND", kSplitterInputs, v)) return refused(choices, std::size(kOutputs));
-    return outputsOf(splitterBend({.splitters = static_cast<int32_t>(v[0]),
-                                   .d1 = v[1],
-                                   .w1 = v[2],
-                                   .d2 = v[3],
-                                   .r = v[4],
-                                   .theta = v[5],
-                                   .e = v[6]}));
+    return withChoice(kSplitterInputs[0], v[0], [&](int32_t splitters) {
+        return outputsOf(splitterBend(
+            {.splitters = splitters, .d1 = v[1], .w1 = v[2], .d2 = v[3], .r = v[4], .theta = v[5], .e = v[6]}));
+    });
 }
 
 }  // namespace
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kVANBND{"VANBND",
-                           0,
-                           3,
-                           "Vaned rectangular bend",
-                           "SAE Aero-space Applied Thermodynamics Manual, 1962, Section 1, pg. A-35ff.",
-                           kVanedInputs,
-                           kOutputs,
-                           kCo1,
-                           computeVaned};
-extern const Entry kSPLBND{"SPLBND",
-                           0,
-                           4,
-                           "Split rectangular bend",
-                           "1989 ASHRAE Handbook, Fundamentals, pg. 32.32, par. 3-7, with the 1990 corrections",
-                           kSplitterInputs,
-                           kOutputs,
-                           kCo1,
-                           computeSplitter};
+extern const Entry kVANBND{
+    .code = "VANBND",
+    .pipingItem = 0,
+    .ductItem = 3,
+    .title = "Vaned rectangular bend",
+    .source = "SAE Aero-space Applied Thermodynamics Manual, 1962, Section 1, pg. A-35ff.",
+    .inputs = kVanedInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo1,
+    .compute = computeVaned,
+    .name = "bend_vaned",
+};
+extern const Entry kSPLBND{
+    .code = "SPLBND",
+    .pipingItem = 0,
+    .ductItem = 4,
+    .title = "Split rectangular bend",
+    .source = "1989 ASHRAE Handbook, Fundamentals, pg. 32.32, par. 3-7, with the 1990 corrections",
+    .inputs = kSplitterInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo1,
+    .compute = computeSplitter,
+    .name = "bend_splitter",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -94,7 +94,7 @@ DamperResult damper(const DamperInputs& in) {
     }
     valid = checked(r.reports, unit, kRoughnessInput, in.e) && valid;
     if (!valid) return r;
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
 
     if (circular) {
         r.section = circularSection(w.d);
@@ -135,10 +135,12 @@ Evaluation outputsOf(const DamperResult& r) {
 }
 
 Evaluation computeDamper(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, "DAMPRS", kInputs, v)) return refused(choices, std::size(kOutputs));
-    return outputsOf(damper({static_cast<DamperKind>(static_cast<int32_t>(v[0])),
-                             static_cast<CrossSection>(static_cast<int32_t>(v[1])), v[2], v[3], v[4]}));
+    return withChoice(kInputs[0], v[0], [&](int32_t kind) {
+        return withChoice(kInputs[1], v[1], [&](int32_t section) {
+            return outputsOf(
+                damper({static_cast<DamperKind>(kind), static_cast<CrossSection>(section), v[2], v[3], v[4]}));
+        });
+    });
 }
 
 Evaluation computeCheckDamper(std::span<const float> v) {
@@ -149,24 +151,30 @@ Evaluation computeCheckDamper(std::span<const float> v) {
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kDAMPRS{"DAMPRS",
-                           0,
-                           5,
-                           "Parallel/opposed blade or butterfly damper (wide open)",
-                           "1989 ASHRAE Handbook, Fundamentals, pg. 32.46, 47",
-                           kInputs,
-                           kOutputs,
-                           kCo,
-                           computeDamper};
-extern const Entry kCHKDMP{"CHKDMP",
-                           0,
-                           6,
-                           "Check damper, multiblade",
-                           "Carrier System Design Manual, 1960, Part 2, Air Distribution, pg. 2-7",
-                           kCheckInputs,
-                           kOutputs,
-                           kCo,
-                           computeCheckDamper};
+extern const Entry kDAMPRS{
+    .code = "DAMPRS",
+    .pipingItem = 0,
+    .ductItem = 5,
+    .title = "Parallel/opposed blade or butterfly damper (wide open)",
+    .source = "1989 ASHRAE Handbook, Fundamentals, pg. 32.46, 47",
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo,
+    .compute = computeDamper,
+    .name = "damper",
+};
+extern const Entry kCHKDMP{
+    .code = "CHKDMP",
+    .pipingItem = 0,
+    .ductItem = 6,
+    .title = "Check damper, multiblade",
+    .source = "Carrier System Design Manual, 1960, Part 2, Air Distribution, pg. 2-7",
+    .inputs = kCheckInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo,
+    .compute = computeCheckDamper,
+    .name = "check_damper",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

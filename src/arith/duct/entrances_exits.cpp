@@ -74,7 +74,7 @@ DuctEndResult ductEnd(const DuctEndInputs& in) {
     DuctEndInputs& w = r.worked;
     w = in;
     w.r = entrance ? raisedToTiny(in.r) : 0.0f;
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
 
     r.section = sectionOf(w.depth, w.width);
     if (entrance) {
@@ -119,22 +119,20 @@ constexpr OutputSpec kExitOutputs[] = {
 };
 
 Evaluation computeEntrance(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, "DCTENT", kEntranceInputs, v)) return refused(choices, std::size(kEntranceOutputs));
-    const DuctEndResult r =
-        ductEnd({DuctEnd::Entrance, static_cast<EndType>(static_cast<int32_t>(v[0])), v[1], v[2], v[3], v[4]});
-    const float lip = r.lip == Lip::Rounded ? 1.0f : 2.0f;
-    return outputs(r.reports, {r.section.Hyd, r.worked.r, r.rd, lip, r.section.a, r.worked.e, r.friction.eD,
-                               r.friction.fT, r.Co, r.length.LD, r.length.EqvL});
+    return withChoice(kEndTypeInput, v[0], [&](int32_t type) {
+        const DuctEndResult r = ductEnd({DuctEnd::Entrance, static_cast<EndType>(type), v[1], v[2], v[3], v[4]});
+        const float lip = r.lip == Lip::Rounded ? 1.0f : 2.0f;
+        return outputs(r.reports, {r.section.Hyd, r.worked.r, r.rd, lip, r.section.a, r.worked.e, r.friction.eD,
+                                   r.friction.fT, r.Co, r.length.LD, r.length.EqvL});
+    });
 }
 
 Evaluation computeExit(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, "DCTXIT", kExitInputs, v)) return refused(choices, std::size(kExitOutputs));
-    const DuctEndResult r =
-        ductEnd({DuctEnd::Exit, static_cast<EndType>(static_cast<int32_t>(v[0])), v[1], v[2], 0.0f, v[3]});
-    return outputs(r.reports, {r.section.Hyd, r.section.a, r.worked.e, r.friction.eD, r.friction.fT, r.Co, r.length.LD,
-                               r.length.EqvL});
+    return withChoice(kEndTypeInput, v[0], [&](int32_t type) {
+        const DuctEndResult r = ductEnd({DuctEnd::Exit, static_cast<EndType>(type), v[1], v[2], 0.0f, v[3]});
+        return outputs(r.reports, {r.section.Hyd, r.section.a, r.worked.e, r.friction.eD, r.friction.fT, r.Co,
+                                   r.length.LD, r.length.EqvL});
+    });
 }
 
 constexpr std::string_view kSource = "1989 ASHRAE Handbook, Fundamentals, pg. 32.27, par. 1-2, 3";
@@ -143,17 +141,30 @@ constexpr std::string_view kSource = "1989 ASHRAE Handbook, Fundamentals, pg. 32
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kDCTENT{"DCTENT",
-                           0,
-                           10,
-                           "Duct entrance",
-                           kSource,
-                           kEntranceInputs,
-                           kEntranceOutputs,
-                           outputNamed(kEntranceOutputs, "Co"),
-                           computeEntrance};
+extern const Entry kDCTENT{
+    .code = "DCTENT",
+    .pipingItem = 0,
+    .ductItem = 10,
+    .title = "Duct entrance",
+    .source = kSource,
+    .inputs = kEntranceInputs,
+    .outputs = kEntranceOutputs,
+    .coefficient = outputNamed(kEntranceOutputs, "Co"),
+    .compute = computeEntrance,
+    .name = "duct_entrance",
+};
 extern const Entry kDCTXIT{
-    "DCTXIT", 0, 11, "Duct exit", kSource, kExitInputs, kExitOutputs, outputNamed(kExitOutputs, "Co"), computeExit};
+    .code = "DCTXIT",
+    .pipingItem = 0,
+    .ductItem = 11,
+    .title = "Duct exit",
+    .source = kSource,
+    .inputs = kExitInputs,
+    .outputs = kExitOutputs,
+    .coefficient = outputNamed(kExitOutputs, "Co"),
+    .compute = computeExit,
+    .name = "duct_exit",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

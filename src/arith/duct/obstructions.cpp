@@ -60,7 +60,7 @@ ObstructionResult obstruction(const ObstructionInputs& in) {
     }
     ObstructionInputs& w = r.worked;
     w = in;
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
 
     float blocked = 0;  // the obstruction's area
     if (w.section == CrossSection::Circular) {
@@ -131,18 +131,14 @@ constexpr int32_t kCo2 = outputNamed(kOutputs, "Co2");
 
 template <ObstructionShape Shape>
 Evaluation compute(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, kShapes[static_cast<int>(Shape)].site.unit, kInputs, v)) {
-        return refused(choices, std::size(kOutputs));
-    }
-    const ObstructionResult r = obstruction({.shape = Shape,
-                                             .section = static_cast<CrossSection>(static_cast<int32_t>(v[0])),
-                                             .d2 = v[2],
-                                             .b = v[1],
-                                             .e = v[3]});
-    const ObstructionInputs& w = r.worked;
-    return outputs(r.reports, {w.b, w.d2, r.blockage, r.a2, r.a1, r.ratio, w.e, r.d1, r.at1.eD, r.at1.fT, r.Co1,
-                               r.length1.LD, r.length1.EqvL, r.at2.eD, r.at2.fT, r.Co2, r.length2.LD, r.length2.EqvL});
+    return withChoice(kInputs[0], v[0], [&](int32_t section) {
+        const ObstructionResult r = obstruction(
+            {.shape = Shape, .section = static_cast<CrossSection>(section), .d2 = v[2], .b = v[1], .e = v[3]});
+        const ObstructionInputs& w = r.worked;
+        return outputs(r.reports,
+                       {w.b, w.d2, r.blockage, r.a2, r.a1, r.ratio, w.e, r.d1, r.at1.eD, r.at1.fT, r.Co1, r.length1.LD,
+                        r.length1.EqvL, r.at2.eD, r.at2.fT, r.Co2, r.length2.LD, r.length2.EqvL});
+    });
 }
 
 constexpr std::string_view kSource =
@@ -152,12 +148,42 @@ constexpr std::string_view kSource =
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kBARDCT{"BARDCT", 0,        15,   "Duct obstructed by a bar",    kSource,
-                           kInputs,  kOutputs, kCo2, compute<ObstructionShape::Bar>};
-extern const Entry kCYLDCT{"CYLDCT", 0,        16,   "Duct obstructed by a cylinder",    kSource,
-                           kInputs,  kOutputs, kCo2, compute<ObstructionShape::Cylinder>};
-extern const Entry kSTRDCT{"STRDCT", 0,        17,   "Duct obstructed by a strut",    kSource,
-                           kInputs,  kOutputs, kCo2, compute<ObstructionShape::Strut>};
+extern const Entry kBARDCT{
+    .code = "BARDCT",
+    .pipingItem = 0,
+    .ductItem = 15,
+    .title = "Duct obstructed by a bar",
+    .source = kSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo2,
+    .compute = compute<ObstructionShape::Bar>,
+    .name = "duct_bar",
+};
+extern const Entry kCYLDCT{
+    .code = "CYLDCT",
+    .pipingItem = 0,
+    .ductItem = 16,
+    .title = "Duct obstructed by a cylinder",
+    .source = kSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo2,
+    .compute = compute<ObstructionShape::Cylinder>,
+    .name = "duct_cylinder",
+};
+extern const Entry kSTRDCT{
+    .code = "STRDCT",
+    .pipingItem = 0,
+    .ductItem = 17,
+    .title = "Duct obstructed by a strut",
+    .source = kSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo2,
+    .compute = compute<ObstructionShape::Strut>,
+    .name = "duct_strut",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

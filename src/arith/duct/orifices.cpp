@@ -61,7 +61,7 @@ OrificeResult orifice(const OrificeInputs& in) {
         !validInPlace) {
         return r;
     }
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
 
     r.passages = twoPassages(r.reports, unit, p);
     if (overflowed(r.passages)) {
@@ -69,8 +69,7 @@ OrificeResult orifice(const OrificeInputs& in) {
         return r;
     }
     const float ratio = r.passages.ratios.areaRatio;
-    const float Co =
-        lookupReported(r.reports, chartOf(kOrificeChart), ratio, place.site, place.column).y.value[place.column];
+    const float Co = lookupValue(r.reports, chartOf(kOrificeChart), ratio, place.site, place.column);
     const float beta4 = r.passages.ratios.ratioSquared;
     r.Co1 = place.atDuct ? Co * beta4 : Co;
     r.Co2 = place.atDuct ? Co : Co / beta4;
@@ -108,14 +107,7 @@ constexpr OutputSpec kOutputs[] = {
 };
 constexpr int32_t kCo2 = outputNamed(kOutputs, "Co2");
 
-template <OrificePlace Place>
-Evaluation compute(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, kPlaces[static_cast<int>(Place)].site.unit, kInputs, v)) {
-        return refused(choices, std::size(kOutputs));
-    }
-    const OrificeResult r =
-        orifice({Place, {static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[1], v[2], v[3], v[4]}, v[5]});
+Evaluation outputsOf(const OrificeResult& r) {
     const PassageDimensions& p = r.worked.passages;
     const TwoPassages& s = r.passages;
     return outputs(r.reports, {p.d2,
@@ -142,6 +134,13 @@ Evaluation compute(std::span<const float> v) {
                                r.length2.EqvL});
 }
 
+template <OrificePlace Place>
+Evaluation compute(std::span<const float> v) {
+    return withChoice(kInputs[0], v[0], [&](int32_t section) {
+        return outputsOf(orifice({Place, {static_cast<CrossSection>(section), v[1], v[2], v[3], v[4]}, v[5]}));
+    });
+}
+
 constexpr std::string_view kEntranceSource = "1989 ASHRAE Handbook, Fundamentals, pg. 32.28, par. 1-8";
 constexpr std::string_view kRunExitSource = "1967 ASHRAE Guide and Data Book, Systems & Equipment, pg. 32, Table 4";
 
@@ -149,12 +148,42 @@ constexpr std::string_view kRunExitSource = "1967 ASHRAE Guide and Data Book, Sy
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kORFENT{"ORFENT", 0,        12,   "Orifice in duct entrance",     kEntranceSource,
-                           kInputs,  kOutputs, kCo2, compute<OrificePlace::Entrance>};
-extern const Entry kORFRUN{"ORFRUN", 0,        13,   "Orifice in duct run",     kRunExitSource,
-                           kInputs,  kOutputs, kCo2, compute<OrificePlace::Run>};
-extern const Entry kORFXIT{"ORFXIT", 0,        14,   "Orifice in duct exit",     kRunExitSource,
-                           kInputs,  kOutputs, kCo2, compute<OrificePlace::Exit>};
+extern const Entry kORFENT{
+    .code = "ORFENT",
+    .pipingItem = 0,
+    .ductItem = 12,
+    .title = "Orifice in duct entrance",
+    .source = kEntranceSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo2,
+    .compute = compute<OrificePlace::Entrance>,
+    .name = "orifice_entrance",
+};
+extern const Entry kORFRUN{
+    .code = "ORFRUN",
+    .pipingItem = 0,
+    .ductItem = 13,
+    .title = "Orifice in duct run",
+    .source = kRunExitSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo2,
+    .compute = compute<OrificePlace::Run>,
+    .name = "orifice_run",
+};
+extern const Entry kORFXIT{
+    .code = "ORFXIT",
+    .pipingItem = 0,
+    .ductItem = 14,
+    .title = "Orifice in duct exit",
+    .source = kRunExitSource,
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo2,
+    .compute = compute<OrificePlace::Exit>,
+    .name = "orifice_exit",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -92,7 +92,7 @@ JunctionResult<Flow> junction(const JunctionInputs<Flow>& in, std::span<const In
                      {static_cast<float>(p.section), static_cast<float>(in.flow), p.d1, p.w1, p.d2, p.w2, in.e})) {
         return r;
     }
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
 
     TwoPassages& sections = r.sections;
     sections = passageSections(p);
@@ -163,37 +163,36 @@ constexpr int32_t kK2 = outputNamed(kOutputs, "K2");
 
 template <class Flow>
 Evaluation compute(std::span<const float> v) {
-    constexpr bool tee = std::is_same_v<Flow, TeeFlow>;
-    const std::span<const InputSpec> inputs = tee ? std::span<const InputSpec>(kTeeInputs) : kWyeInputs;
-    Reports choices;
-    if (!choicesGiven(choices, tee ? "TEES90" : "WYES45", inputs, v)) return refused(choices, std::size(kOutputs));
-    const JunctionResult<Flow> r =
-        teeWye(JunctionInputs<Flow>{static_cast<Flow>(static_cast<int32_t>(v[1])),
-                                    {static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[2], v[3], v[4], v[5]},
-                                    v[6]});
-    const PassageDimensions& p = r.worked.passages;
-    const TwoPassages& s = r.sections;
-    return outputs(r.reports, {p.d2,
-                               p.d1,
-                               p.w2,
-                               p.w1,
-                               s.larger.Hyd,
-                               s.smaller.Hyd,
-                               s.ratios.diameterRatio,
-                               s.larger.a,
-                               s.smaller.a,
-                               s.ratios.areaRatio,
-                               r.worked.e,
-                               r.at1.eD,
-                               r.at1.fT,
-                               r.K1,
-                               r.length1.LD,
-                               r.length1.EqvL,
-                               r.at2.eD,
-                               r.at2.fT,
-                               r.K2,
-                               r.length2.LD,
-                               r.length2.EqvL});
+    const std::span<const InputSpec> inputs = std::is_same_v<Flow, TeeFlow> ? kTeeInputs : kWyeInputs;
+    return withChoice(inputs[0], v[0], [&](int32_t section) {
+        return withChoice(inputs[1], v[1], [&](int32_t flow) {
+            const JunctionResult<Flow> r = teeWye(JunctionInputs<Flow>{
+                static_cast<Flow>(flow), {static_cast<CrossSection>(section), v[2], v[3], v[4], v[5]}, v[6]});
+            const PassageDimensions& p = r.worked.passages;
+            const TwoPassages& s = r.sections;
+            return outputs(r.reports, {p.d2,
+                                       p.d1,
+                                       p.w2,
+                                       p.w1,
+                                       s.larger.Hyd,
+                                       s.smaller.Hyd,
+                                       s.ratios.diameterRatio,
+                                       s.larger.a,
+                                       s.smaller.a,
+                                       s.ratios.areaRatio,
+                                       r.worked.e,
+                                       r.at1.eD,
+                                       r.at1.fT,
+                                       r.K1,
+                                       r.length1.LD,
+                                       r.length1.EqvL,
+                                       r.at2.eD,
+                                       r.at2.fT,
+                                       r.K2,
+                                       r.length2.LD,
+                                       r.length2.EqvL});
+        });
+    });
 }
 
 constexpr std::string_view kSource = "SAE Aeronautical Information Report No. 23, 1951, pg. 11, par. 10";
@@ -203,10 +202,29 @@ constexpr std::string_view kSource = "SAE Aeronautical Information Report No. 23
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
 extern const Entry kTEES90{
-    "TEES90", 15, 20, "90-degree tee via trunk or branch", kSource, kTeeInputs, kOutputs, kK2, compute<TeeFlow>};
-extern const Entry kWYES45{"WYES45",        16,         21,       "45-degree assymetrical wye via trunk or branch",
-                           kSource,         kWyeInputs, kOutputs, kK2,
-                           compute<WyeFlow>};
+    .code = "TEES90",
+    .pipingItem = 15,
+    .ductItem = 20,
+    .title = "90-degree tee via trunk or branch",
+    .source = kSource,
+    .inputs = kTeeInputs,
+    .outputs = kOutputs,
+    .coefficient = kK2,
+    .compute = compute<TeeFlow>,
+    .name = "tee_90",
+};
+extern const Entry kWYES45{
+    .code = "WYES45",
+    .pipingItem = 16,
+    .ductItem = 21,
+    .title = "45-degree assymetrical wye via trunk or branch",
+    .source = kSource,
+    .inputs = kWyeInputs,
+    .outputs = kOutputs,
+    .coefficient = kK2,
+    .compute = compute<WyeFlow>,
+    .name = "wye_45",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -86,7 +86,7 @@ TransitionResult transition(const TransitionInputs& in) {
         w.d2 = w.d1;
         w.w2 = w.w1;
     }
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(w.e);
     r.section1 = sectionOf(w.d1, w.w1);
     r.section2 = sectionOf(w.d2, w.w2);
     if (!equalArea && r.section1.a == r.section2.a) {
@@ -190,26 +190,42 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kCNTRAC{"CNTRAC",
-                           0,
-                           7,
-                           "Sudden and gradual contraction (axial symmetry)",
-                           kSource,
-                           kContractionInputs,
-                           kOutputs,
-                           kCo1,
-                           compute<Transition::Contraction>};
-extern const Entry kEXPNSN{"EXPNSN",
-                           0,
-                           8,
-                           "Sudden and gradual expansion (axial symmetry)",
-                           kSource,
-                           kExpansionInputs,
-                           kOutputs,
-                           kCo1,
-                           compute<Transition::Expansion>};
+extern const Entry kCNTRAC{
+    .code = "CNTRAC",
+    .pipingItem = 0,
+    .ductItem = 7,
+    .title = "Sudden and gradual contraction (axial symmetry)",
+    .source = kSource,
+    .inputs = kContractionInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo1,
+    .compute = compute<Transition::Contraction>,
+    .name = "duct_contraction",
+};
+extern const Entry kEXPNSN{
+    .code = "EXPNSN",
+    .pipingItem = 0,
+    .ductItem = 8,
+    .title = "Sudden and gradual expansion (axial symmetry)",
+    .source = kSource,
+    .inputs = kExpansionInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo1,
+    .compute = compute<Transition::Expansion>,
+    .name = "duct_expansion",
+};
 extern const Entry kEQAREA{
-    "EQAREA", 0, 9, "Equal-area transformation", kSource, kEqualAreaInputs, kOutputs, kCo1, computeEqualArea};
+    .code = "EQAREA",
+    .pipingItem = 0,
+    .ductItem = 9,
+    .title = "Equal-area transformation",
+    .source = kSource,
+    .inputs = kEqualAreaInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo1,
+    .compute = computeEqualArea,
+    .name = "equal_area_transformation",
+};
 }  // namespace detail
 
 }  // namespace vantrosk

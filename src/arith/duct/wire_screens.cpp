@@ -66,8 +66,6 @@ Lookup openAreaLookup(Reports& reports, const LookupSite& site, float n) {
     return lookupReported(reports, chartOf(kOpenAreaChart), n, site, 1).y;
 }
 
-float worked(float e) { return e == 0.0f ? kTiny : e; }
-
 }  // namespace
 
 float detail::limitOpenArea(float n) { return std::clamp(n, kOpenAreaInput.lo, kOpenAreaInput.hi); }
@@ -86,7 +84,7 @@ WireScreenResult wireScreen(const WireScreenInputs& in) {
         return r;
     }
     w.n = held(r.reports, "SCREEN", kOpenAreaInput, in.n);
-    w.e = worked(in.e);
+    w.e = workedRoughness(in.e);
 
     r.passages = twoPassages(r.reports, "SCREEN", p);
     r.openArea = 100.0f * w.n;
@@ -123,7 +121,7 @@ PlateResult perforatedPlate(const PlateInputs& in) {
     }
     w.td = held(r.reports, "PRFPLT", kThicknessInput, in.td);
     w.n = held(r.reports, "PRFPLT", kOpenAreaInput, in.n);
-    w.e = worked(in.e);
+    w.e = workedRoughness(in.e);
 
     r.passage = circular ? circularSection(w.d) : sectionOf(w.d, w.w);
     r.openArea = 100.0f * w.n;
@@ -172,15 +170,7 @@ constexpr int32_t kScreenCo = outputNamed(kScreenOutputs, "Co");
 
 // The screen sits in one of the passages: a plain call gives its
 // coefficient referred to that one.
-Evaluation computeScreen(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, "SCREEN", kScreenInputs, v)) return refused(choices, std::size(kScreenOutputs));
-    const WireScreenResult r = wireScreen({
-        .passages = {static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[1], v[2], v[3], v[4]},
-        .passage = static_cast<ScreenPassage>(static_cast<int32_t>(v[5])),
-        .n = v[6],
-        .e = v[7],
-    });
+Evaluation screenOutputs(const WireScreenResult& r) {
     const PassageDimensions& p = r.worked.passages;
     const TwoPassages& s = r.passages;
     const bool large = r.worked.passage == ScreenPassage::Large;
@@ -211,6 +201,17 @@ Evaluation computeScreen(std::span<const float> v) {
                                large ? r.Co2 : r.Co1});
 }
 
+Evaluation computeScreen(std::span<const float> v) {
+    return withChoice(kScreenInputs[0], v[0], [&](int32_t section) {
+        return withChoice(kScreenInputs[5], v[5], [&](int32_t passage) {
+            return screenOutputs(wireScreen({.passages = {static_cast<CrossSection>(section), v[1], v[2], v[3], v[4]},
+                                             .passage = static_cast<ScreenPassage>(passage),
+                                             .n = v[6],
+                                             .e = v[7]}));
+        });
+    });
+}
+
 constexpr OutputSpec kPlateOutputs[] = {
     {"d", "passage: depth, or diameter", Quantity::Length},
     {"w", "passage width (0 if circular)", Quantity::Length},
@@ -227,13 +228,12 @@ constexpr OutputSpec kPlateOutputs[] = {
 };
 
 Evaluation computePlate(std::span<const float> v) {
-    Reports choices;
-    if (!choicesGiven(choices, "PRFPLT", kPlateInputs, v)) return refused(choices, std::size(kPlateOutputs));
-    const PlateResult r =
-        perforatedPlate({static_cast<CrossSection>(static_cast<int32_t>(v[0])), v[1], v[2], v[3], v[4], v[5]});
-    const PlateInputs& w = r.worked;
-    return outputs(r.reports, {w.d, w.w, r.passage.Hyd, r.passage.a, w.e, w.td, r.openArea, r.at.eD, r.at.fT, r.Co,
-                               r.length.LD, r.length.EqvL});
+    return withChoice(kPlateInputs[0], v[0], [&](int32_t section) {
+        const PlateResult r = perforatedPlate({static_cast<CrossSection>(section), v[1], v[2], v[3], v[4], v[5]});
+        const PlateInputs& w = r.worked;
+        return outputs(r.reports, {w.d, w.w, r.passage.Hyd, r.passage.a, w.e, w.td, r.openArea, r.at.eD, r.at.fT, r.Co,
+                                   r.length.LD, r.length.EqvL});
+    });
 }
 
 constexpr std::string_view kSource = "1989 ASHRAE Handbook, Fundamentals, pg. 47, 48, par. 6-7, 8";
@@ -243,17 +243,29 @@ constexpr std::string_view kSource = "1989 ASHRAE Handbook, Fundamentals, pg. 47
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
 extern const Entry kSCREEN{
-    "SCREEN",       0,         18,           "Duct obstructed by a round-wire screen", kSource, kScreenInputs,
-    kScreenOutputs, kScreenCo, computeScreen};
-extern const Entry kPRFPLT{"PRFPLT",
-                           0,
-                           19,
-                           "Duct obstructed by a perforated plate",
-                           kSource,
-                           kPlateInputs,
-                           kPlateOutputs,
-                           outputNamed(kPlateOutputs, "Co"),
-                           computePlate};
+    .code = "SCREEN",
+    .pipingItem = 0,
+    .ductItem = 18,
+    .title = "Duct obstructed by a round-wire screen",
+    .source = kSource,
+    .inputs = kScreenInputs,
+    .outputs = kScreenOutputs,
+    .coefficient = kScreenCo,
+    .compute = computeScreen,
+    .name = "wire_screen",
+};
+extern const Entry kPRFPLT{
+    .code = "PRFPLT",
+    .pipingItem = 0,
+    .ductItem = 19,
+    .title = "Duct obstructed by a perforated plate",
+    .source = kSource,
+    .inputs = kPlateInputs,
+    .outputs = kPlateOutputs,
+    .coefficient = outputNamed(kPlateOutputs, "Co"),
+    .compute = computePlate,
+    .name = "perforated_plate",
+};
 }  // namespace detail
 
 }  // namespace vantrosk
