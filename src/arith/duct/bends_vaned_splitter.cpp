@@ -140,14 +140,14 @@ constexpr LookupSite kRadiusSite{"SPLBND", "log(r/d)", "log(Co')", 1411};
 constexpr LookupSite kAngleFactorSite{"SPLBND", "log(theta)", "log(KTh)", 1312};
 
 constexpr Choice kVaneTypes[] = {
-    {"curved-sheet", 1, "thin (curved-sheet) vanes; r/d1 set 0.75"},
-    {"sharp-nosed", 2, "thick (sharp-nosed) vanes; r/d1 set 0.80"},
-    {"blunt-nosed", 3, "thick (blunt-nosed) vanes; r/d1 set 0.80"},
+    {"curved_sheet", 1, "thin (curved-sheet) vanes; r/d1 set 0.75"},
+    {"sharp_nosed", 2, "thick (sharp-nosed) vanes; r/d1 set 0.80"},
+    {"blunt_nosed", 3, "thick (blunt-nosed) vanes; r/d1 set 0.80"},
 };
 constexpr Choice kSplitterCounts[] = {
-    {"1", 1, "1 splitter"},
-    {"2", 2, "2 splitters"},
-    {"3", 3, "3 splitters"},
+    {"one", 1, "1 splitter"},
+    {"two", 2, "2 splitters"},
+    {"three", 3, "3 splitters"},
 };
 
 constexpr InputSpec kD1{"d1", "inlet depth", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};

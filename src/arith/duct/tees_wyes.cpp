@@ -46,17 +46,17 @@ const Coefficient* coefficientOf(TeeFlow flow) { return coefficientOf(kTeeCoeffi
 const Coefficient* coefficientOf(WyeFlow flow) { return coefficientOf(kWyeCoefficients, flow); }
 
 constexpr Choice kTeeFlows[] = {
-    {"through-trunk", 1, "through trunk, branch dead (d1 = d2)"},
-    {"out-through-branch", 2, "out through branch, trunk dead: Co associated with the trunk (larger) area"},
-    {"in-through-branch", 3, "in through branch, trunk dead: Co associated with the branch (smaller) area"},
+    {"through_trunk", 1, "through trunk, branch dead (d1 = d2)"},
+    {"out_through_branch", 2, "out through branch, trunk dead: Co associated with the trunk (larger) area"},
+    {"in_through_branch", 3, "in through branch, trunk dead: Co associated with the branch (smaller) area"},
 };
 constexpr Choice kWyeFlows[] = {
-    {"through-trunk-easy", 1, "through trunk, the \"easy\" way, branch dead (d1 = d2)"},
-    {"through-trunk-hard", 2, "through trunk, the \"hard\" way, branch dead (d1 = d2)"},
-    {"out-through-branch-easy", 3, "out through branch, the \"easy\" way, trunk dead"},
-    {"in-through-branch-easy", 4, "in through branch, the \"easy\" way, trunk dead"},
-    {"out-through-branch-hard", 5, "out through branch, the \"hard\" way, trunk dead"},
-    {"in-through-branch-hard", 6, "in through branch, the \"hard\" way, trunk dead"},
+    {"through_trunk_easy", 1, "through trunk, the \"easy\" way, branch dead (d1 = d2)"},
+    {"through_trunk_hard", 2, "through trunk, the \"hard\" way, branch dead (d1 = d2)"},
+    {"out_through_branch_easy", 3, "out through branch, the \"easy\" way, trunk dead"},
+    {"in_through_branch_easy", 4, "in through branch, the \"easy\" way, trunk dead"},
+    {"out_through_branch_hard", 5, "out through branch, the \"hard\" way, trunk dead"},
+    {"in_through_branch_hard", 6, "in through branch, the \"hard\" way, trunk dead"},
 };
 
 // The section, the flow, the branch (passage 1, or the one passage of a flow
