@@ -132,11 +132,11 @@ const Fitting kMix[] = {
     {"PIPBND", [](const Inputs& in) { return pipeBend({.d = in.d2, .r = in.r, .alpha = in.theta, .e = in.e}).Kt; }},
     {"TEES90",
      [](const Inputs& in) {
-         return teeWye(JunctionInputs<TeeFlow>{flowCase<TeeFlow>(in.choice + 1), passages(in), in.e}).K1;
+         return teeWye(JunctionInputs<TeeFlow>{static_cast<TeeFlow>(in.choice + 1), passages(in), in.e}).K1;
      }},
     {"WYES45",
      [](const Inputs& in) {
-         return teeWye(JunctionInputs<WyeFlow>{flowCase<WyeFlow>(in.choice * 2 + 1), passages(in), in.e}).K1;
+         return teeWye(JunctionInputs<WyeFlow>{static_cast<WyeFlow>(in.choice * 2 + 1), passages(in), in.e}).K1;
      }},
     {"STDELL",
      [](const Inputs& in) {
@@ -169,7 +169,7 @@ const Fitting kMix[] = {
      }},
     {"VANBND",
      [](const Inputs& in) {
-         return vanedBend({.vanes = vaneType(in.choice + 1),
+         return vanedBend({.vanes = static_cast<VaneType>(in.choice + 1),
                            .d1 = in.d1,
                            .w1 = in.w1,
                            .d2 = in.d2,
@@ -179,7 +179,7 @@ const Fitting kMix[] = {
      }},
     {"SPLBND",
      [](const Inputs& in) {
-         return splitterBend({.splitters = splitterCount(in.choice + 1),
+         return splitterBend({.splitters = in.choice + 1,
                               .d1 = in.d1,
                               .w1 = in.w1,
                               .d2 = in.d1,
@@ -191,13 +191,12 @@ const Fitting kMix[] = {
     {"DAMPRS",
      [](const Inputs& in) {
          const DamperKind kind = in.choice == 0 ? DamperKind::Butterfly : DamperKind::Bladed;
-         return damper(
-                    {kind, in.choice == 0 ? DamperSection::Circular : DamperSection::Rectangular, in.d2, in.w2, in.e})
+         return damper({kind, in.choice == 0 ? CrossSection::Circular : CrossSection::Rectangular, in.d2, in.w2, in.e})
              .Co;
      }},
     {"CHKDMP",
      [](const Inputs& in) {
-         return damper({DamperKind::Check, DamperSection::Rectangular, in.d2, in.w2, in.e}).Co;
+         return damper({DamperKind::Check, CrossSection::Rectangular, in.d2, in.w2, in.e}).Co;
      }},
     {"CNTRAC",
      [](const Inputs& in) {
@@ -246,13 +245,11 @@ const Fitting kMix[] = {
      }},
     {"SCREEN",
      [](const Inputs& in) {
-         return wireScreen({passages(in), ScreenPassage::Small, limitOpenArea(in.n), in.e}).Co1;
+         return wireScreen({passages(in), ScreenPassage::Small, in.n, in.e}).Co1;
      }},
     {"PRFPLT",
      [](const Inputs& in) {
-         return perforatedPlate(
-                    {CrossSection::Circular, in.d2, kTiny, limitThickness(in.td), limitOpenArea(in.n), in.e})
-             .Co;
+         return perforatedPlate({CrossSection::Circular, in.d2, kTiny, in.td, in.n, in.e}).Co;
      }},
     // Calculators
     {"NTYPE8", [](const Inputs& in) { return nodeConstants({.q = in.LD, .dp = in.theta, .x = in.x}).C1; }},

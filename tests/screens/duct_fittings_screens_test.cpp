@@ -1,11 +1,14 @@
-// The orifice, obstruction and screen units as a user drives them: what they
-// leave in the shared dimension record for the fittings that come after
-// them, and no result screen for answers too large to compute.
+// The ductwork units as a user drives them: what they leave in the shared
+// dimension record for the fittings that come after them, no result screen
+// for answers too large to compute, the dialogue's own rules for what an
+// answer keeps, and its undefined cases, which the arithmetic does not take.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screens/duct/duct_state.h"
+#include "screens/duct/passages.h"
 #include "support/console_fixture.h"
 
 namespace vantrosk {
@@ -105,6 +108,84 @@ TEST(DuctFittingScreens, OverflowShowsNoResultScreen) {
         EXPECT_EQ(shown.find("\x1b[2J\x1b[37m"), std::string::npos) << c.name;
         EXPECT_EQ(run.nav, kMainMenu) << c.name;
     }
+}
+
+TEST(DuctDialogueRules, WhatAnAnswerKeeps) {
+    struct Case {
+        int32_t answer, section, vanes, splitters, position, tee, wye;
+    };
+    const Case cases[] = {
+        {0, 1, 7, 1, 0, 4, 7}, {1, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2, 2},
+        {3, 1, 3, 3, 1, 3, 3}, {4, 1, 7, 1, 1, 4, 4}, {6, 1, 7, 1, 1, 4, 6},
+        {7, 1, 7, 1, 1, 4, 7}, {9, 1, 7, 1, 1, 4, 7}, {-1, 1, 7, 1, 1, 4, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(crossSectionChoice(c.answer), c.section) << c.answer;
+        EXPECT_EQ(vaneType(c.answer), c.vanes) << c.answer;
+        EXPECT_EQ(splitterCount(c.answer), c.splitters) << c.answer;
+        EXPECT_EQ(screenPositionChoice(c.answer), c.position) << c.answer;
+        EXPECT_EQ(flowCase(c.answer, 4), c.tee) << c.answer;
+        EXPECT_EQ(flowCase(c.answer, 7), c.wye) << c.answer;
+    }
+    EXPECT_EQ(crossSectionOf(2), CrossSection::Rectangular);
+    EXPECT_EQ(crossSectionOf(1), CrossSection::Circular);
+    EXPECT_EQ(screenPassageOf(2), ScreenPassage::Large);
+    EXPECT_EQ(screenPassageOf(0), ScreenPassage::Small);
+    EXPECT_EQ(screenPassageOf(1), ScreenPassage::Small);
+}
+
+// The arithmetic gives d/w as it comes; the damper's screen holds it at
+// 999999, the largest its field shows whole.
+TEST(DuctFittingScreens, DamperHoldsDepthOverWidthToItsField) {
+    // this subprogram, bladed, d 99999, w 0.000001, e, OK, the friction
+    // factor's report and the result's pauses, main menu
+    UnitRun run("\n1\n99999.\n0.000001\n0.00015\n\n\n\n2\n");
+    run.of(DAMPRS);
+    EXPECT_NE(run.scripted.shown().find("   d/w= 999999.000000"), std::string::npos);
+}
+
+void ductTee(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav) {
+    TEES90(con, dims, state, Family::Ductwork, nav);
+}
+
+// An answer outside a unit's cases is its undefined case: the dialogue
+// works it out as a case the arithmetic knows, or with no coefficient, and
+// names it "undefined".
+TEST(DuctDialogueRules, UndefinedCases) {
+    struct Case {
+        const char* name;
+        Unit unit;
+        const char* answers;  // up to the confirmation
+        std::vector<const char*> shown;
+    };
+    const Case cases[] = {
+        // circular, flow 5, d1 2, d2 4: worked out as in through the branch
+        // (Co = 1.5 referred to the branch) on the one-size screen
+        {"a tee's flow 5",
+         ductTee,
+         "\n\n5\n2.\n4.\n0.00015\n",
+         {"90-degree tee  undef.:   ", "   d=      2.000000", "  Co=      1.500000"}},
+        // circular, d 10, end type 5: worked out as a flush exit
+        {"an exit's type 5", DCTXIT, "\n\n10.\n5\n0.00015\n", {"Exit:     (undefined,  ):", " Co=      0.880000"}},
+        // 10 by 10 in at both ends, vane type 4: no coefficient, r/d1 0.80
+        {"vane type 4",
+         VANBND,
+         "\n10.\n10.\n10.\n10.\n4\n90.\n0.00015\n",
+         {"(undefined):   ", "  r/d1=      0.800000", "Co1=      0.000000", "Co2=      0.000000"}},
+    };
+    for (const Case& c : cases) {
+        // ... OK, the result's pause, main menu
+        UnitRun run(std::string(c.answers) + "\n\n2\n");
+        run.of(c.unit);
+        const std::string shown = run.scripted.shown();
+        for (const char* text : c.shown) EXPECT_NE(shown.find(text), std::string::npos) << c.name << ": " << text;
+        EXPECT_EQ(run.nav, kMainMenu) << c.name;
+    }
+    UnitRun vanes("\n10.\n10.\n10.\n10.\n4\n90.\n0.00015\n\n\n2\n");
+    vanes.dims.r = 3.0f;
+    vanes.of(VANBND);
+    EXPECT_EQ(vanes.state.vanedSplitter.typeCode, kUndefinedVanes);
+    EXPECT_EQ(vanes.dims.r, 8.0f);
 }
 
 }  // namespace

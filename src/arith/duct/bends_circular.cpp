@@ -1,10 +1,15 @@
 #include "vantrosk/duct/bends_circular.h"
+
+#include <cmath>
+
+#include "vantrosk/detail/checks.h"
+#include "vantrosk/detail/duct_entries.h"
+#include "vantrosk/detail/duct_limits.h"
+#include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/lookup.h"
 #include "vantrosk/detail/relations.h"
-#include "vantrosk/detail/limits.h"
-
-#include <algorithm>
-#include <cmath>
+#include "vantrosk/detail/sections.h"
 
 namespace vantrosk {
 using namespace detail;
@@ -39,35 +44,98 @@ constexpr LookupSite kAngleSite{"CRCBND", "log(theta)", "log(Ka)", 1121};
 constexpr LookupSite kReynoldsSite{"CRCBND", "log(Re)", "log(KRe)", 1211};
 
 float chartFactor(Reports& reports, const Chart& chart, float x, const LookupSite& site) {
-    return powf(10.0f, lookupReported(reports, chart, log10f(x), site, 1).y.value[1]);
+    return powf(10.0f, lookupValue(reports, chart, log10f(x), site, 1));
 }
+
+constexpr InputSpec kInputs[] = {
+    {"d", "inside diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN},
+    {"r", "bend (duct centre-line) radius; r/d below 0.5 makes a mitre", Quantity::Length, Domain::NonNegative, 0.0f,
+     kUnbounded, NAN},
+    {"re", "Reynolds number, read by mitre bends", Quantity::None, Domain::NonNegative, 5000.0f, kUnbounded, 5000.0f},
+    {"theta", "bend angle (a mitre's held to 90)", Quantity::Angle, Domain::NonNegative, 0.0f, 180.0f, 90.0f},
+    kRoughnessInput,
+};
+
+constexpr std::string_view kUnit = "CRCBND";
 
 }  // namespace
 
 CircularBendResult circularBend(const CircularBendInputs& in) {
-    const float d = in.d, theta = in.theta;
     CircularBendResult r;
-    r.rd = std::min(in.r / d, 6.0f);
+    if (!checkInputs(r.reports, kUnit, kInputs, {in.d, in.r, in.Re, in.theta, in.e})) return r;
+    CircularBendInputs& w = r.worked;
+    w = in;
+    w.r = raisedToTiny(in.r);
+    r.rd = held(r.reports, kUnit, "r/d", w.r / w.d, 0.0f, 6.0f);
     r.kind = bendKind(r.rd);
+    w.theta = heldBendAngle(r.reports, kUnit, r.kind, in.theta);
+    w.e = workedRoughness(w.e);
+    const float d = w.d, theta = w.theta;
     if (r.kind == BendKind::Radius) {
+        w.Re = 0.0f;
         r.CoBase = chartFactor(r.reports, chartOf(kRadiusChart), r.rd, kRadiusSite);
         if (theta != 90.0f) r.Ka = chartFactor(r.reports, chartOf(kAngleChart), theta, kAngleSite);
         r.Co = r.CoBase * r.Ka;
     } else {
+        w.Re = heldReynolds(r.reports, kUnit, in.Re);
         r.rd = 0.5f;
         r.CoBase = powf(10.0f, kMitreSlope * log10f(theta) + kMitreIntercept);
-        if (in.Re < 10000.0f) {
+        if (w.Re < 10000.0f) {
             r.KRe = 1.6f;
-        } else if (in.Re <= 140000.0f) {
-            r.KRe = chartFactor(r.reports, chartOf(kReynoldsChart), in.Re, kReynoldsSite);
+        } else if (w.Re <= 140000.0f) {
+            r.KRe = chartFactor(r.reports, chartOf(kReynoldsChart), w.Re, kReynoldsSite);
         }
         r.Co = r.CoBase * r.KRe;
     }
-    r.a = d * d * 3.14159f * 0.25f;
-    r.f = friction(r.reports, in.e, d);
-    if (!allFinite({r.a, r.Co * d})) r.reports.add(overflowReport("CRCBND"));
+    r.a = circularSection(d).a;
+    r.f = friction(r.reports, w.e, d);
+    if (!allFinite({r.a, r.Co * d})) r.reports.add(overflowReport(kUnit));
     r.length = equivalentLength(r.Co, d, r.f.fT);
     return r;
 }
+
+namespace {
+
+constexpr OutputSpec kOutputs[] = {
+    {"kind", "bend: 1 radius, 2 mitre", Quantity::None},
+    {"d", "inside diameter", Quantity::Length},
+    {"r", "bend radius as worked out", Quantity::Length},
+    {"r_d", "radius ratio as worked out: held to 6.0, 0.5 for a mitre", Quantity::None},
+    {"a", "duct area", Quantity::Area},
+    {"Re", "Reynolds number as worked out (0 for a radius bend)", Quantity::None},
+    {"e", "absolute roughness", Quantity::Roughness},
+    {"theta", "bend angle as worked out", Quantity::Angle},
+    {"eD", "relative roughness", Quantity::None},
+    {"fT", "friction factor", Quantity::None},
+    {"CoBase", "Co', of a 90-degree radius bend or of the mitre", Quantity::None},
+    {"Co", "loss coefficient", Quantity::None, "a"},
+    {"LD", "equivalent length in diameters", Quantity::None},
+    {"EqvL", "equivalent length", Quantity::Distance},
+};
+
+Evaluation compute(std::span<const float> v) {
+    const CircularBendResult r = circularBend({v[0], v[1], v[2], v[3], v[4]});
+    const CircularBendInputs& w = r.worked;
+    return outputs(r.reports, {static_cast<float>(r.kind), w.d, w.r, r.rd, r.a, w.Re, w.e, w.theta, r.f.eD, r.f.fT,
+                               r.CoBase, r.Co, r.length.LD, r.length.EqvL});
+}
+
+}  // namespace
+
+// Entries of the catalogue (external, as they are listed elsewhere).
+namespace detail {
+extern const Entry kCRCBND{
+    .code = "CRCBND",
+    .pipingItem = 0,
+    .ductItem = 1,
+    .title = "Circular radius or mitre bend",
+    .source = "1989 ASHRAE Handbook, Fundamentals, pg. 32.31, par. 3-1, 3",
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Co"),
+    .compute = compute,
+    .name = "bend_circular",
+};
+}  // namespace detail
 
 }  // namespace vantrosk

@@ -1,5 +1,8 @@
 // What the duct bends share: the kind of bend a radius ratio makes, and the
 // row of a two-way chart that a bend's result shows.
+//
+// Units: the radius ratio r/d is a pure number; a chart row holds base-10
+// logarithms.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,16 @@
 #include "vantrosk/duct/bends_rectangular.h"
-#include "vantrosk/detail/lookup.h"
-#include "vantrosk/detail/relations.h"
-#include "vantrosk/detail/limits.h"
-#include "vantrosk/detail/two_way_chart.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "vantrosk/detail/checks.h"
+#include "vantrosk/detail/duct_entries.h"
+#include "vantrosk/detail/duct_limits.h"
+#include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/lookup.h"
+#include "vantrosk/detail/relations.h"
+#include "vantrosk/detail/two_way_chart.h"
 
 namespace vantrosk {
 using namespace detail;
@@ -91,46 +96,111 @@ float reynoldsFactor(Reports& reports, float rd, float Re) {
     const int32_t column = wideRadius ? 2 : 1;
     if (Re < 10000.0f) return wideRadius ? powf(10.0f, kReynoldsChart[0][column]) : 1.6f;
     if (wideRadius ? Re >= 200000.0f : Re > 140000.0f) return 1.0f;
-    return powf(10.0f,
-                lookupReported(reports, chartOf(kReynoldsChart), log10f(Re), kReynoldsSite, column).y.value[column]);
+    return powf(10.0f, lookupValue(reports, chartOf(kReynoldsChart), log10f(Re), kReynoldsSite, column));
 }
+
+constexpr std::string_view kUnit = "RCTBND";
+
+constexpr InputSpec kInputs[] = {
+    {"d", "passage depth, in the plane of the bend", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN},
+    {"w", "passage width", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN},
+    {"r", "bend (duct centre-line) radius; r/d below 0.5 makes a mitre", Quantity::Length, Domain::NonNegative, 0.0f,
+     kUnbounded, NAN},
+    {"re", "Reynolds number", Quantity::None, Domain::NonNegative, 5000.0f, kUnbounded, 5000.0f},
+    {"theta", "bend angle (a mitre's held to 10 ... 90)", Quantity::Angle, Domain::NonNegative, 0.0f, 180.0f, 90.0f},
+    kRoughnessInput,
+};
 
 }  // namespace
 
 float detail::angleFactor(Reports& reports, float theta, const LookupSite& site) {
     if (theta == 90.0f) return 1.0f;
-    return powf(10.0f, lookupReported(reports, chartOf(kAngleFactorChart), log10f(theta), site, 1).y.value[1]);
+    return powf(10.0f, lookupValue(reports, chartOf(kAngleFactorChart), log10f(theta), site, 1));
 }
 
 RectangularBendResult rectangularBend(const RectangularBendInputs& in) {
-    const float d = in.d, w = in.w;
     RectangularBendResult r;
-    r.wd = std::clamp(w / d, 0.125f, 10.0f);
-    r.rd = std::min(in.r / d, 3.0f);
-    r.r = in.r;
+    if (!checkInputs(r.reports, kUnit, kInputs, {in.d, in.w, in.r, in.Re, in.theta, in.e})) return r;
+    RectangularBendInputs& w = r.worked;
+    w = in;
+    w.r = raisedToTiny(in.r);
+    const float d = w.d;
+    r.wd = held(r.reports, kUnit, "w/d", w.w / d, 0.125f, 10.0f);
+    r.rd = held(r.reports, kUnit, "r/d", w.r / d, 0.0f, 3.0f);
     r.kind = bendKind(r.rd);
+    w.theta = heldBendAngle(r.reports, kUnit, r.kind, in.theta);
+    w.Re = heldReynolds(r.reports, kUnit, in.Re);
+    w.e = workedRoughness(w.e);
     if (r.kind == BendKind::Radius) {
         const TwoWayChart chart{chartOf(kRadiusChart), kRadiusGrid};
-        r.row = chartRow(r.rowReports, chart, heldToRows(chart.rows, log10f(r.wd)), kRadiusRowSite);
+        r.row = chartRow(r.reports, chart, heldToRows(chart.rows, log10f(r.wd)), kRadiusRowSite);
+        r.reportsBeforeRow = r.reports.size();
         r.CoBase = powf(10.0f, rowValue(r.reports, r.row, log10f(r.rd), kRadiusSite));
-        r.theta = in.theta;
-        r.KTh = angleFactor(r.reports, r.theta, kAngleFactorSite);
+        r.KTh = angleFactor(r.reports, w.theta, kAngleFactorSite);
     } else {
         r.rd = 0.5f;
-        r.r = 0.5f * d;
-        r.theta = std::max(in.theta, kSmallestMitreAngle);
+        w.r = 0.5f * d;
+        w.theta = heldAs(r.reports, kUnit, "theta", w.theta, std::max(w.theta, kSmallestMitreAngle));
         const TwoWayChart chart{chartOf(kMitreChart), kAngleGrid};
-        r.row = chartRow(r.rowReports, chart, heldToRows(chart.rows, log10f(r.wd)), kMitreRowSite);
-        r.CoBase = powf(10.0f, rowValue(r.reports, r.row, log10f(r.theta), kMitreSite));
+        r.row = chartRow(r.reports, chart, heldToRows(chart.rows, log10f(r.wd)), kMitreRowSite);
+        r.reportsBeforeRow = r.reports.size();
+        r.CoBase = powf(10.0f, rowValue(r.reports, r.row, log10f(w.theta), kMitreSite));
     }
-    r.KRe = reynoldsFactor(r.reports, r.rd, in.Re);
+    r.KRe = reynoldsFactor(r.reports, r.rd, w.Re);
     r.Co = r.CoBase * r.KTh * r.KRe;
-    r.a = d * w;
-    r.Hyd = 4.0f * r.a / (2.0f * (w + d));
-    r.f = friction(r.reports, in.e, r.Hyd);
-    if (!allFinite({r.a, r.Hyd, r.Co * r.Hyd})) r.reports.add(overflowReport("RCTBND"));
+    r.a = d * w.w;
+    r.Hyd = 4.0f * r.a / (2.0f * (w.w + d));
+    r.f = friction(r.reports, w.e, r.Hyd);
+    if (!allFinite({r.a, r.Hyd, r.Co * r.Hyd})) r.reports.add(overflowReport(kUnit));
     r.length = equivalentLength(r.Co, r.Hyd, r.f.fT);
     return r;
 }
+
+namespace {
+
+constexpr OutputSpec kOutputs[] = {
+    {"kind", "bend: 1 radius, 2 mitre", Quantity::None},
+    {"w", "passage width", Quantity::Length},
+    {"d", "passage depth", Quantity::Length},
+    {"w_d", "aspect ratio as worked out, 0.125 ... 10", Quantity::None},
+    {"Hyd", "hydraulic diameter", Quantity::Length},
+    {"a", "duct area", Quantity::Area},
+    {"r", "bend radius as worked out (d/2 for a mitre)", Quantity::Length},
+    {"r_d", "radius ratio as worked out: held to 3.0, 0.5 for a mitre", Quantity::None},
+    {"e", "absolute roughness", Quantity::Roughness},
+    {"theta", "bend angle as worked out", Quantity::Angle},
+    {"Re", "Reynolds number as worked out", Quantity::None},
+    {"eD", "relative roughness at Hyd", Quantity::None},
+    {"fT", "friction factor at Hyd", Quantity::None},
+    {"CoBase", "Co', read from the chart", Quantity::None},
+    {"Co", "loss coefficient", Quantity::None, "a"},
+    {"LD", "equivalent length in Hyd diameters", Quantity::None},
+    {"EqvL", "equivalent length", Quantity::Distance},
+};
+
+Evaluation compute(std::span<const float> v) {
+    const RectangularBendResult r = rectangularBend({v[0], v[1], v[2], v[3], v[4], v[5]});
+    const RectangularBendInputs& w = r.worked;
+    return outputs(r.reports, {static_cast<float>(r.kind), w.w, w.d, r.wd, r.Hyd, r.a, w.r, r.rd, w.e, w.theta, w.Re,
+                               r.f.eD, r.f.fT, r.CoBase, r.Co, r.length.LD, r.length.EqvL});
+}
+
+}  // namespace
+
+// Entries of the catalogue (external, as they are listed elsewhere).
+namespace detail {
+extern const Entry kRCTBND{
+    .code = "RCTBND",
+    .pipingItem = 0,
+    .ductItem = 2,
+    .title = "Rectangular radius or mitre bend",
+    .source = "1989 ASHRAE Handbook, Fundamentals, pg. 32.21, par. 3-5, 6",
+    .inputs = kInputs,
+    .outputs = kOutputs,
+    .coefficient = outputNamed(kOutputs, "Co"),
+    .compute = compute,
+    .name = "bend_rectangular",
+};
+}  // namespace detail
 
 }  // namespace vantrosk

@@ -1,14 +1,17 @@
 #include "vantrosk/duct/bends_vaned_splitter.h"
-#include "vantrosk/detail/lookup.h"
 
-#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string_view>
 
-#include "vantrosk/duct/bends_rectangular.h"
-#include "vantrosk/detail/relations.h"
+#include "vantrosk/core/area_ratios.h"
+#include "vantrosk/detail/checks.h"
+#include "vantrosk/detail/duct_entries.h"
+#include "vantrosk/detail/duct_limits.h"
+#include "vantrosk/detail/entries.h"
 #include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/lookup.h"
+#include "vantrosk/detail/relations.h"
 #include "vantrosk/detail/two_way_chart.h"
 
 namespace vantrosk {
@@ -122,13 +125,12 @@ constexpr TwoWayChart kSplitterCharts[3] = {
 // is worked out, and shown, as 0.65.
 constexpr float kThreeSplitterMaxRadius = 0.65f;
 
-// Co' and r/d1 of each vane type, and of an undefined one.
+// Co' and r/d1 of each vane type.
 struct VaneData {
     float CoBase;
     float rd;
 };
 constexpr VaneData kVanes[] = {{0.2f, 0.75f}, {0.1f, 0.80f}, {0.05f, 0.80f}};
-constexpr VaneData kUndefinedVanes{0.0f, 0.80f};
 
 constexpr float kSplitterMitreCoBase = 0.25f;
 
@@ -137,6 +139,45 @@ constexpr LookupSite kRowSite{"SPLBND", "log(w/d1)", "log(Co')", 1401};
 constexpr LookupSite kRadiusSite{"SPLBND", "log(r/d)", "log(Co')", 1411};
 constexpr LookupSite kAngleFactorSite{"SPLBND", "log(theta)", "log(KTh)", 1312};
 
+constexpr Choice kVaneTypes[] = {
+    {"curved_sheet", 1, "thin (curved-sheet) vanes; r/d1 set 0.75"},
+    {"sharp_nosed", 2, "thick (sharp-nosed) vanes; r/d1 set 0.80"},
+    {"blunt_nosed", 3, "thick (blunt-nosed) vanes; r/d1 set 0.80"},
+};
+constexpr Choice kSplitterCounts[] = {
+    {"one", 1, "1 splitter"},
+    {"two", 2, "2 splitters"},
+    {"three", 3, "3 splitters"},
+};
+
+constexpr InputSpec kD1{"d1", "inlet depth", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
+constexpr InputSpec kW1{"w1", "width of inlet and outlet", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
+constexpr InputSpec kD2{"d2", "outlet depth", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};
+constexpr InputSpec kTheta{"theta", "bend angle", Quantity::Angle, Domain::NonNegative, 0.0f, 180.0f, 90.0f};
+
+constexpr InputSpec kVanedInputs[] = {
+    {"vanes", "vane type", Quantity::Choice, Domain::Choice, 1.0f, 3.0f, NAN, kVaneTypes},
+    kD1,
+    kW1,
+    kD2,
+    kTheta,
+    kRoughnessInput,
+};
+constexpr InputSpec kSplitterInputs[] = {
+    {"splitters", "number of splitters", Quantity::Choice, Domain::Choice, 1.0f, 3.0f, 1.0f, kSplitterCounts},
+    kD1,
+    kW1,
+    kD2,
+    {"r", "bend (duct centre-line) radius; r/d1 below 0.5 makes a mitre", Quantity::Length, Domain::NonNegative, 0.0f,
+     kUnbounded, NAN},
+    kTheta,
+    kRoughnessInput,
+};
+
+bool validVanes(VaneType vanes) {
+    return vanes == VaneType::CurvedSheet || vanes == VaneType::SharpNosed || vanes == VaneType::BluntNosed;
+}
+
 // CR and Rs/d1 at r/d1. The first row serves only between r/d1 = 0.5 and
 // 0.55: a quadratic through it and the next two points overshoots past 0.55
 // (CR 1.8 at r/d1 = 0.57 for one splitter, where the chart reads 0.22 to
@@ -144,16 +185,17 @@ constexpr LookupSite kAngleFactorSite{"SPLBND", "log(theta)", "log(KTh)", 1312};
 void curveRatio(VanedSplitterResult& r, int32_t splitters) {
     const float x = log10f(r.rd);
     Chart chart = chartOf(kCurveRatioCharts[splitters - 1]);
-    if (x >= chart.at(1, 0)) chart = Chart{chart.cells + chart.columns, chart.columns, chart.points - 1};
-    const Lookup y = lookupReported(r.rowReports, chart, x, kCurveRatioSite, 1).y;
+    if (x >= chart.at(1, 0)) chart = Chart{chart.cells + chart.columns, chart.columns, chart.points - 1, chart.ordered};
+    const Lookup y = lookupReported(r.reports, chart, x, kCurveRatioSite, 1).y;
     r.CR = powf(10.0f, y.value[1]);
     r.RsD = powf(10.0f, y.value[2]);
 }
 
 // Angle factor, areas, ratios and friction, the same for both entries.
-void referBothWays(VanedSplitterResult& r, const VanedSplitterInputs& in, std::string_view unit) {
-    const float d1 = in.d1, w1 = in.w1, d2 = in.d2;
-    r.KTh = angleFactor(r.reports, in.theta, kAngleFactorSite);
+void referBothWays(VanedSplitterResult& r, std::string_view unit) {
+    const VanedSplitterInputs& w = r.worked;
+    const float d1 = w.d1, w1 = w.w1, d2 = w.d2;
+    r.KTh = angleFactor(r.reports, w.theta, kAngleFactorSite);
     r.Co1 = r.CoBase * r.KTh;
     r.a1 = d1 * w1;
     r.a2 = d2 * w1;
@@ -161,8 +203,8 @@ void referBothWays(VanedSplitterResult& r, const VanedSplitterInputs& in, std::s
     r.Co2 = r.Co1 / r.ratios.ratioSquared;
     r.Hyd1 = 4.0f * r.a1 / (2.0f * (w1 + d1));
     r.Hyd2 = 4.0f * r.a2 / (2.0f * (w1 + d2));
-    r.at1 = friction(r.reports, in.e, r.Hyd1);
-    r.at2 = friction(r.reports, in.e, r.Hyd2);
+    r.at1 = friction(r.reports, w.e, r.Hyd1);
+    r.at2 = friction(r.reports, w.e, r.Hyd2);
     r.length1 = {r.Co1 / r.at1.fT, r.Co1 * r.Hyd1 / (12.0f * r.at1.fT)};
     r.length2 = {r.Co2 / r.at2.fT, r.Co2 * r.Hyd2 / (12.0f * r.at2.fT)};
     if (!allFinite({r.a1, r.a2, r.Hyd1, r.Hyd2, r.ratios.areaRatio, r.Co2, r.length1.LD, r.length1.EqvL, r.length2.LD,
@@ -171,35 +213,49 @@ void referBothWays(VanedSplitterResult& r, const VanedSplitterInputs& in, std::s
     }
 }
 
-// w/d1 and r/d1 as both entries first take them.
-VanedSplitterResult limitedRatios(const VanedSplitterInputs& in) {
-    VanedSplitterResult r;
-    r.wd = std::clamp(in.w1 / in.d1, 0.125f, 16.0f);
-    r.rd = std::min(in.r / in.d1, 1.0f);
-    r.r = in.r;
-    return r;
+// The angle, the roughness and w/d1 as both entries first work them out.
+void workedCommon(VanedSplitterResult& r, const VanedSplitterInputs& in, std::string_view unit) {
+    VanedSplitterInputs& w = r.worked;
+    w = in;
+    w.theta = limitAngle(held(r.reports, unit, kTheta, in.theta), kTheta.hi);
+    w.e = workedRoughness(w.e);
+    r.wd = held(r.reports, unit, "w/d1", w.w1 / w.d1, 0.125f, 16.0f);
 }
 
 }  // namespace
 
-BendType vaneType(int32_t code) { return code >= 1 && code <= 3 ? static_cast<BendType>(code) : BendType::Undefined; }
-
-int32_t splitterCount(int32_t count) { return count >= 1 && count <= 3 ? count : 1; }
-
 VanedSplitterResult vanedBend(const VanedSplitterInputs& in) {
-    VanedSplitterResult r = limitedRatios(in);
-    r.type = vaneType(static_cast<int32_t>(in.vanes));
-    const VaneData& vanes = r.type == BendType::Undefined ? kUndefinedVanes : kVanes[static_cast<int32_t>(r.type) - 1];
-    r.CoBase = vanes.CoBase;
-    r.rd = vanes.rd;
-    r.r = in.d1 * r.rd;
-    referBothWays(r, in, "VANBND");
+    VanedSplitterResult r;
+    // The numbers first: a vane type of none of the cases still has its
+    // bend worked through.
+    if (!checkInputs(r.reports, "VANBND", std::span(kVanedInputs).subspan(1), {in.d1, in.w1, in.d2, in.theta, in.e})) {
+        return r;
+    }
+    workedCommon(r, in, "VANBND");
+    if (validVanes(in.vanes)) {
+        const VaneData& vanes = kVanes[static_cast<int32_t>(in.vanes) - 1];
+        r.type = static_cast<BendType>(in.vanes);
+        r.CoBase = vanes.CoBase;
+        r.rd = vanes.rd;
+        r.worked.r = in.d1 * r.rd;
+    } else {
+        r.reports.add(invalidChoice("VANBND", "vanes", static_cast<float>(in.vanes)));
+    }
+    referBothWays(r, "VANBND");
     return r;
 }
 
 VanedSplitterResult splitterBend(const VanedSplitterInputs& in) {
-    const int32_t splitters = splitterCount(in.splitters);
-    VanedSplitterResult r = limitedRatios(in);
+    VanedSplitterResult r;
+    if (!checkInputs(r.reports, "SPLBND", kSplitterInputs,
+                     {static_cast<float>(in.splitters), in.d1, in.w1, in.d2, in.r, in.theta, in.e})) {
+        return r;
+    }
+    workedCommon(r, in, "SPLBND");
+    VanedSplitterInputs& w = r.worked;
+    w.r = raisedToTiny(in.r);
+    const int32_t splitters = in.splitters;
+    r.rd = held(r.reports, "SPLBND", "r/d1", w.r / w.d1, 0.0f, splitters == 3 ? kThreeSplitterMaxRadius : 1.0f);
     r.type = static_cast<BendType>(3 + splitters);
     r.kind = bendKind(r.rd);
     if (r.kind == BendKind::Mitre) {
@@ -207,14 +263,122 @@ VanedSplitterResult splitterBend(const VanedSplitterInputs& in) {
         r.CoBase = kSplitterMitreCoBase;
         r.rd = 0.5f;
     } else {
-        if (splitters == 3) r.rd = std::min(r.rd, kThreeSplitterMaxRadius);
         curveRatio(r, splitters);
         const TwoWayChart& chart = kSplitterCharts[splitters - 1];
-        r.row = chartRow(r.rowReports, chart, heldToRows(chart.rows, log10f(r.wd)), kRowSite);
+        r.row = chartRow(r.reports, chart, heldToRows(chart.rows, log10f(r.wd)), kRowSite);
+        r.reportsBeforeRow = r.reports.size();
         r.CoBase = powf(10.0f, rowValue(r.reports, r.row, log10f(r.rd), kRadiusSite));
     }
-    referBothWays(r, in, "SPLBND");
+    referBothWays(r, "SPLBND");
     return r;
 }
+
+namespace {
+
+constexpr OutputSpec kOutputs[] = {
+    {"kind", "bend: 1 radius, 2 mitre (vanes: a mitre)", Quantity::None},
+    {"w1", "width of inlet and outlet", Quantity::Length},
+    {"d1", "inlet depth", Quantity::Length},
+    {"w_d1", "aspect ratio as worked out, 0.125 ... 16", Quantity::None},
+    {"Hyd1", "hydraulic diameter of the inlet", Quantity::Length},
+    {"a1", "inlet area", Quantity::Area},
+    {"r", "bend radius as worked out (d1 × r/d1 for vanes)", Quantity::Length},
+    {"r_d1", "radius ratio as worked out", Quantity::None},
+    {"d2", "outlet depth", Quantity::Length},
+    {"Hyd2", "hydraulic diameter of the outlet", Quantity::Length},
+    {"a2", "outlet area", Quantity::Area},
+    {"a1_a2", "area ratio a1/a2", Quantity::None},
+    {"e", "absolute roughness", Quantity::Roughness},
+    {"theta", "bend angle as worked out", Quantity::Angle},
+    {"CR", "curve ratio of the splitters (0 for vanes and mitres)", Quantity::None},
+    {"Rs_d1", "splitter radius ratio Rs/d1 (0 for vanes and mitres)", Quantity::None},
+    {"eD1", "relative roughness at Hyd1", Quantity::None},
+    {"fT1", "friction factor at Hyd1", Quantity::None},
+    {"CoBase", "Co', of a 90-degree bend", Quantity::None},
+    {"Co1", "loss coefficient referred to the inlet", Quantity::None, "a1"},
+    {"LD1", "equivalent length in Hyd1 diameters", Quantity::None},
+    {"EqvL1", "equivalent length at Hyd1", Quantity::Distance},
+    {"eD2", "relative roughness at Hyd2", Quantity::None},
+    {"fT2", "friction factor at Hyd2", Quantity::None},
+    {"Co2", "loss coefficient referred to the outlet", Quantity::None, "a2"},
+    {"LD2", "equivalent length in Hyd2 diameters", Quantity::None},
+    {"EqvL2", "equivalent length at Hyd2", Quantity::Distance},
+};
+constexpr int32_t kCo1 = outputNamed(kOutputs, "Co1");
+
+Evaluation outputsOf(const VanedSplitterResult& r) {
+    const VanedSplitterInputs& w = r.worked;
+    return outputs(r.reports, {static_cast<float>(r.kind),
+                               w.w1,
+                               w.d1,
+                               r.wd,
+                               r.Hyd1,
+                               r.a1,
+                               w.r,
+                               r.rd,
+                               w.d2,
+                               r.Hyd2,
+                               r.a2,
+                               r.ratios.areaRatio,
+                               w.e,
+                               w.theta,
+                               r.CR,
+                               r.RsD,
+                               r.at1.eD,
+                               r.at1.fT,
+                               r.CoBase,
+                               r.Co1,
+                               r.length1.LD,
+                               r.length1.EqvL,
+                               r.at2.eD,
+                               r.at2.fT,
+                               r.Co2,
+                               r.length2.LD,
+                               r.length2.EqvL});
+}
+
+Evaluation computeVaned(std::span<const float> v) {
+    return withChoice(kVanedInputs[0], v[0], [&](int32_t vanes) {
+        return outputsOf(vanedBend(
+            {.vanes = static_cast<VaneType>(vanes), .d1 = v[1], .w1 = v[2], .d2 = v[3], .theta = v[4], .e = v[5]}));
+    });
+}
+
+Evaluation computeSplitter(std::span<const float> v) {
+    return withChoice(kSplitterInputs[0], v[0], [&](int32_t splitters) {
+        return outputsOf(splitterBend(
+            {.splitters = splitters, .d1 = v[1], .w1 = v[2], .d2 = v[3], .r = v[4], .theta = v[5], .e = v[6]}));
+    });
+}
+
+}  // namespace
+
+// Entries of the catalogue (external, as they are listed elsewhere).
+namespace detail {
+extern const Entry kVANBND{
+    .code = "VANBND",
+    .pipingItem = 0,
+    .ductItem = 3,
+    .title = "Vaned rectangular bend",
+    .source = "SAE Aero-space Applied Thermodynamics Manual, 1962, Section 1, pg. A-35ff.",
+    .inputs = kVanedInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo1,
+    .compute = computeVaned,
+    .name = "bend_vaned",
+};
+extern const Entry kSPLBND{
+    .code = "SPLBND",
+    .pipingItem = 0,
+    .ductItem = 4,
+    .title = "Split rectangular bend",
+    .source = "1989 ASHRAE Handbook, Fundamentals, pg. 32.32, par. 3-7, with the 1990 corrections",
+    .inputs = kSplitterInputs,
+    .outputs = kOutputs,
+    .coefficient = kCo1,
+    .compute = computeSplitter,
+    .name = "bend_splitter",
+};
+}  // namespace detail
 
 }  // namespace vantrosk

@@ -10,53 +10,52 @@
 //   against w/d1 and r/d1 with the splitters' curve ratio CR and radius
 //   ratio Rs/d1 (1989 ASHRAE Handbook of Fundamentals, pg. 32.32, fitting
 //   3-7, with the 1990 corrections); below r/d1 = 0.5 a mitre with Co' = 0.25.
+//
+// Units: dimensions and the radius in inches, the angle in degrees,
+// roughness in feet.
 #pragma once
 
 #include <cstdint>
 
-#include "vantrosk/core/area_ratios.h"
-#include "vantrosk/core/values.h"
 #include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
 #include "vantrosk/duct/bends_common.h"
 
 namespace vantrosk {
 
-// What the result heading names; the number is the code the vane-type prompt
-// shows, shared by both entries.
+enum class VaneType : int32_t { CurvedSheet = 1, SharpNosed = 2, BluntNosed = 3 };
+
+// What the result heading names: the vanes, or the splitters (every splitter
+// mitre is named as one splitter).
 enum class BendType : int32_t {
     CurvedSheet = 1,
     SharpNosed = 2,
     BluntNosed = 3,
-    OneSplitter = 4,  // also every splitter mitre
+    OneSplitter = 4,
     TwoSplitters = 5,
     ThreeSplitters = 6,
-    Undefined = 7,  // a vane type other than 1 to 3: no coefficient
 };
 
-// A vane-type answer as the program takes it: 1 to 3, anything else
-// undefined.
-BendType vaneType(int32_t code);
-
-// A splitter count as the program takes it: 1 to 3, anything else 1.
-int32_t splitterCount(int32_t count);
-
 struct VanedSplitterInputs {
-    BendType vanes = BendType::Undefined;  // VANBND: the vane type
-    int32_t splitters = 1;                 // SPLBND: 1 to 3
-    float d1 = 0;                          // in, inlet depth
-    float w1 = 0;                          // in, width of inlet and outlet
-    float d2 = 0;                          // in, outlet depth
-    float r = 0;                           // in, centre-line radius (SPLBND)
-    float theta = 0;                       // deg, bend angle
-    float e = 0;                           // ft, absolute roughness
+    VaneType vanes = VaneType::CurvedSheet;  // VANBND: the vane type
+    int32_t splitters = 1;                   // SPLBND: 1 to 3
+    float d1 = 0;                            // in, inlet depth, above 0
+    float w1 = 0;                            // in, width of inlet and outlet, above 0
+    float d2 = 0;                            // in, outlet depth, above 0
+    float r = 0;                             // in, centre-line radius, 0 or more (SPLBND; the vane type sets VANBND's)
+    float theta = 0;                         // deg, bend angle, 0 or more (held to 180)
+    float e = 0;                             // ft, absolute roughness (0 is worked out as 0.000001)
 };
 
 struct VanedSplitterResult {
-    BendType type = BendType::Undefined;
+    // The inputs as worked out: r as d1 × r/d1 for vanes and raised to
+    // 0.000001 for splitters, Theta held to 0.000001 ... 180, a roughness of
+    // exactly 0 as 0.000001. What is held carries a Held warning.
+    VanedSplitterInputs worked;
+    BendType type = BendType::CurvedSheet;
     BendKind kind = BendKind::Mitre;  // a splitter bend's radius or mitre
     float wd = 0;                     // w1/d1, held to 0.125 ... 16
     float rd = 0;                     // r/d1 as worked out
-    float r = 0;                      // in: d1 × r/d1 for vanes, as entered for splitters
     float CR = 0, RsD = 0;            // splitters' curve ratio and Rs/d1
     ChartRow row;                     // splitter radius bends: Co' (logarithms) at the r/d1 grid
     float CoBase = 0;                 // Co'
@@ -66,12 +65,21 @@ struct VanedSplitterResult {
     float Hyd1 = 0, Hyd2 = 0;
     AreaRatios ratios;  // a1 to a2
     Friction at1, at2;
-    EquivalentLength length1, length2;  // not limited
-    Reports rowReports;                 // arose before the row was complete: shown before it
-    Reports reports;                    // the rest
+    EquivalentLength length1, length2;
+    Reports reports;
+    int32_t reportsBeforeRow = 0;  // how many of the reports arose before the row was complete
+
+    bool ok() const { return reports.ok(); }
 };
 
+// An invalid input is reported by name and nothing is computed, except for
+// a vane type of none of its cases: with no Co' (nor r/d1) of its own the
+// bend is still worked through, its coefficients 0 and its areas, ratios
+// and friction filled.
 VanedSplitterResult vanedBend(const VanedSplitterInputs& in);
+
+// An invalid input, a splitter count outside 1 to 3 among them, is reported
+// by name and nothing is computed.
 VanedSplitterResult splitterBend(const VanedSplitterInputs& in);
 
 }  // namespace vantrosk

@@ -4,38 +4,46 @@
 // pg. 32.46-47; Carrier System Design Manual, 1960, Part 2, pg. 2-7 for the
 // multiblade check damper); the friction quantities are referred to the
 // duct's hydraulic diameter.
+//
+// Units: dimensions in inches, roughness in feet.
 #pragma once
 
-#include "vantrosk/core/values.h"
+#include <cstdint>
+
 #include "vantrosk/core/reports.h"
 #include "vantrosk/core/values.h"
+#include "vantrosk/duct/passages.h"
 
 namespace vantrosk {
 
-enum class DamperKind { Bladed, Butterfly, Check };
-enum class DamperSection { Circular, Rectangular };
+enum class DamperKind : int32_t { Bladed = 1, Butterfly = 2, Check = 3 };
 
 struct DamperInputs {
     DamperKind kind = DamperKind::Bladed;
-    DamperSection section = DamperSection::Rectangular;
-    float d = 0;  // in, depth, or the diameter of a circular section
-    float w = 0;  // in, width of a rectangular section (not read for a circular one)
-    float e = 0;  // ft, absolute roughness
+    // Read for a butterfly damper only: a bladed damper is rectangular, and a
+    // check damper rectangular unless its width is 0.000001 or less.
+    CrossSection section = CrossSection::Rectangular;
+    float d = 0;  // in, depth, or the diameter of a circular section, above 0
+    float w = 0;  // in, width, above 0 (not read for a circular butterfly damper)
+    float e = 0;  // ft, absolute roughness (0 is worked out as 0.000001)
 };
 
 struct DamperResult {
+    // The inputs as worked out: the section the damper is worked on, no
+    // width (0) for a circular butterfly damper, a roughness of exactly 0 as
+    // 0.000001.
+    DamperInputs worked;
     DuctSection section;
-    float dw = 0;  // depth over width, limited to 999999; 0 for a circular section
+    float dw = 0;  // depth over width, as it comes (the screen holds it at 999999); 0 for a circular section
     float Co = 0;
     Friction friction;  // at Hyd
     EquivalentLength length;
     Reports reports;
+
+    bool ok() const { return reports.ok(); }
 };
 
+// An invalid input is reported by name and nothing is computed.
 DamperResult damper(const DamperInputs& in);
-
-// The section a multiblade check damper is worked on: rectangular unless its
-// width is the circular marker 0.000001 or less.
-DamperSection checkDamperSection(float w);
 
 }  // namespace vantrosk

@@ -4,10 +4,12 @@
 // from one chart with a column for each shape (1967 ASHRAE Guide and Data
 // Book, pg. 32, Table 4, conservative with respect to the 1989 data), and
 // also referred to the free area a1 that the obstruction leaves.
+//
+// Units: dimensions in inches, roughness in feet.
 #pragma once
 
-#include "vantrosk/core/values.h"
 #include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
 #include "vantrosk/duct/passages.h"
 
 namespace vantrosk {
@@ -19,30 +21,31 @@ struct ObstructionInputs {
     // In a circular duct the obstruction is diametric; a rectangular duct is
     // worked per unit of its width.
     CrossSection section = CrossSection::Circular;
-    float d2 = 0;  // in, duct dimension across the obstruction, or diameter
-    float b = 0;   // in, obstruction width across the flow
-    float e = 0;   // ft, absolute roughness
+    float d2 = 0;  // in, duct dimension across the obstruction, or diameter, above 0
+    float b = 0;   // in, obstruction width across the flow, above 0
+    float e = 0;   // ft, absolute roughness (0 is worked out as 0.000001)
 };
 
 struct ObstructionResult {
-    float a2 = 0;        // in2, duct area (in2 per in of width in a rectangular duct)
-    float a1 = 0;        // free area a2 - b d2 (or a2 - b), not below 0
-    float ratio = 0;     // a1/a2
-    float blockage = 0;  // obstruction area / a2, shown as b/d2
-    float d1 = 0;        // in, diameter of a circle of area a1, at least 0.000001
-    // The obstruction fills the duct: no flow passes and no coefficient
-    // exists; nothing below is computed.
-    bool closed = false;
-    // The blockage lies past the chart's end at 0.5: the lookup failure is
-    // reported and, with no coefficient read, nothing below is computed.
-    bool beyondChart = false;
-    float Co1 = 0;  // referred to a1
-    float Co2 = 0;  // referred to a2
+    ObstructionInputs worked;  // the inputs as worked out: a roughness of exactly 0 as 0.000001
+    float a2 = 0;              // in2, duct area (in2 per in of width in a rectangular duct)
+    float a1 = 0;              // free area a2 - b d2 (or a2 - b), not below 0
+    float ratio = 0;           // a1/a2
+    float blockage = 0;        // obstruction area / a2, shown as b/d2
+    float d1 = 0;              // in, diameter of a circle of area a1, at least 0.000001
+    float Co1 = 0;             // referred to a1
+    float Co2 = 0;             // referred to a2
     Friction at1, at2;
     EquivalentLength length1, length2;
     Reports reports;
+
+    bool ok() const { return reports.ok(); }
 };
 
+// An invalid input is reported by name and nothing is computed. An
+// obstruction that fills the duct (no free area) is an invalid b, reported
+// with the areas and ratios filled; a blockage past the chart's 0.5 is a
+// failed lookup. In both no coefficient is computed.
 ObstructionResult obstruction(const ObstructionInputs& in);
 
 }  // namespace vantrosk

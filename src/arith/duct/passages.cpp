@@ -1,13 +1,18 @@
-#include "vantrosk/duct/passages.h"
+#include "vantrosk/detail/passages.h"
 
+#include "vantrosk/core/area_ratios.h"
+#include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/relations.h"
 #include "vantrosk/detail/sections.h"
 
-namespace vantrosk {
-using namespace detail;
+namespace vantrosk::detail {
 
-int32_t crossSectionChoice(int32_t answer) { return (answer <= 0 || answer > 2) ? 1 : answer; }
+PassageDimensions workedPassages(const PassageDimensions& p) {
+    PassageDimensions w = p;
+    if (p.section == CrossSection::Circular) w.w1 = w.w2 = 0.0f;
+    return w;
+}
 
 TwoPassages passageSections(const PassageDimensions& p) {
     TwoPassages t;
@@ -21,10 +26,15 @@ TwoPassages passageSections(const PassageDimensions& p) {
     return t;
 }
 
-TwoPassages twoPassages(Reports& reports, const PassageDimensions& p) {
+bool sameArea(float d1, float w1, float d2, float w2) { return sectionOf(d1, w1).a == sectionOf(d2, w2).a; }
+
+TwoPassages twoPassages(Reports& reports, std::string_view unit, const PassageDimensions& p) {
     TwoPassages t = passageSections(p);
     t.ratios = BETA(reports, t.larger.a, t.smaller.a);
-    if (t.ratios.areaRatio < 0.01f) t.ratios = {.ratioSquared = 0.0001f, .areaRatio = 0.01f, .diameterRatio = 0.1f};
+    if (t.ratios.areaRatio < 0.01f) {
+        held(reports, unit, "a1/a2", t.ratios.areaRatio, 0.01f, 0.01f);
+        t.ratios = {.ratioSquared = 0.0001f, .areaRatio = 0.01f, .diameterRatio = 0.1f};
+    }
     return t;
 }
 
@@ -41,4 +51,4 @@ void referToPassages(TwoPassageResult& r, float e) {
     r.length2 = equivalentLength(r.Co2, Hyd2, r.at2.fT);
 }
 
-}  // namespace vantrosk
+}  // namespace vantrosk::detail

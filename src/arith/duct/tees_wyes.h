@@ -5,17 +5,19 @@
 // trunk has one passage; flow through the branch has the branch (smaller,
 // 1) and the trunk (larger, 2), and its published coefficient, referred to
 // the upstream area, is moved to the other area by the squared area ratio.
+//
+// Units: dimensions in inches, roughness in feet.
 #pragma once
 
 #include <cstdint>
 
-#include "vantrosk/core/values.h"
 #include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
 #include "vantrosk/duct/passages.h"
 
 namespace vantrosk {
 
-enum class TeeFlow : int32_t { ThroughTrunk = 1, OutThroughBranch = 2, InThroughBranch = 3, Undefined = 4 };
+enum class TeeFlow : int32_t { ThroughTrunk = 1, OutThroughBranch = 2, InThroughBranch = 3 };
 
 enum class WyeFlow : int32_t {
     ThroughTrunkEasy = 1,
@@ -24,43 +26,43 @@ enum class WyeFlow : int32_t {
     InThroughBranchEasy = 4,
     OutThroughBranchHard = 5,
     InThroughBranchHard = 6,
-    Undefined = 7,
 };
 
-// The flow case a menu answer names: 1 up to the undefined case's number;
-// any other answer (0 included) is the undefined case.
-template <class Flow>
-Flow flowCase(int32_t answer) {
-    const int32_t undefined = static_cast<int32_t>(Flow::Undefined);
-    return answer <= 0 || answer >= undefined ? Flow::Undefined : static_cast<Flow>(answer);
-}
-
-// Flow straight through the trunk has one passage; every other case, the
-// undefined one included, has two.
+// Flow straight through the trunk has one passage; flow through the branch
+// has two. A flow of none of the cases has neither (false).
 bool onePassage(TeeFlow flow);
 bool onePassage(WyeFlow flow);
 
 template <class Flow>
 struct JunctionInputs {
-    Flow flow = Flow::Undefined;
+    Flow flow{};  // one of its cases: none (0) until set
     // The branch is passage 1, the trunk passage 2; the one passage of a flow
     // through the trunk is passage 1, and passage 2 is not read.
     PassageDimensions passages = {};
-    float e = 0;  // ft, absolute roughness
+    float e = 0;  // ft, absolute roughness (0 is worked out as 0.000001)
 };
 
+template <class Flow>
 struct JunctionResult {
-    // With one passage, the larger section repeats the smaller and nothing
-    // is referred to a2; with two, the ratios are BETA's.
+    // The inputs as worked out: the widths of a circular choice as 0, the one
+    // passage of a flow through the trunk as both passages, a roughness of
+    // exactly 0 as 0.000001.
+    JunctionInputs<Flow> worked;
+    // With one passage, the trunk, the larger section repeats the smaller
+    // and so does all that is referred to it (K2 = K1); with two, the ratios
+    // are BETA's.
     TwoPassages sections;
-    bool referredToA2 = false;
     Friction at1, at2;
-    float K1 = 0, K2 = 0;
-    EquivalentLength length1, length2;  // each limited to 999999
+    float K1 = 0, K2 = 0;  // referred to a1 and to a2
+    EquivalentLength length1, length2;
     Reports reports;
+
+    bool ok() const { return reports.ok(); }
 };
 
-JunctionResult teeWye(const JunctionInputs<TeeFlow>& in);
-JunctionResult teeWye(const JunctionInputs<WyeFlow>& in);
+// An invalid input, a flow of none of the cases among them, is reported by
+// name and nothing is computed.
+JunctionResult<TeeFlow> teeWye(const JunctionInputs<TeeFlow>& in);
+JunctionResult<WyeFlow> teeWye(const JunctionInputs<WyeFlow>& in);
 
 }  // namespace vantrosk

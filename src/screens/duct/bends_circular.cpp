@@ -1,12 +1,12 @@
 #include "screens/duct/bends_circular.h"
 
-#include "vantrosk/duct/bends_circular.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
-#include "screens/duct/bends_common.h"
 #include "screens/core/result_lines.h"
+#include "screens/duct/bends_common.h"
 #include "vantrosk/detail/two_way_chart.h"
+#include "vantrosk/duct/bends_circular.h"
 
 namespace vantrosk {
 

@@ -1,15 +1,17 @@
 #include "screens/duct/bends_common.h"
-#include "vantrosk/detail/two_way_chart.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "screens/core/report_screens.h"
+#include "vantrosk/detail/duct_limits.h"
+#include "vantrosk/detail/two_way_chart.h"
 
 namespace vantrosk {
 
 BendKind askRadiusAndAngle(Console& con, DimensionRecord& dims) {
     dims.r =
         con.askValue({"Enter bend (duct center) radius, r (in)", "         (r/d < 0.5 defines mitre bend),"}, dims.r);
-    dims.r = std::max(dims.r, kTiny);
+    dims.r = detail::raisedToTiny(dims.r);
     const BendKind kind = bendKind(dims.r / dims.d);
     dims.Theta = con.askValue(
         {"Enter radius bend angle, theta, (0.0-180.0);", "    or mitre bend angle, theta, (0.0- 90.0),"}, dims.Theta);
@@ -17,13 +19,29 @@ BendKind askRadiusAndAngle(Console& con, DimensionRecord& dims) {
     return kind;
 }
 
-void showChartRow(Console& con, const RowScreen& screen, float ratio, const ChartRow& row) {
-    con.rec(' ').put(screen.ratioLabel).F(ratio, screen.width, 4);
-    con.rec(' ').put(screen.gridLabel);
-    for (int32_t i = 0; i < row.points; ++i) con.F(powf(10.0f, row.grid[i]), screen.width, 4);
-    con.rec(' ').put(screen.valueLabel);
-    for (int32_t i = 0; i < row.points; ++i) con.F(powf(10.0f, row.values[i]), screen.width, 4);
-    con.pause();
+namespace {
+
+// The reports from first up to last, in order.
+Reports between(const Reports& reports, int32_t first, int32_t last) {
+    Reports part;
+    for (int32_t i = first; i < last; ++i) part.add(reports[i]);
+    return part;
+}
+
+}  // namespace
+
+void showChartRow(Console& con, const RowScreen& screen, float ratio, const ChartRow& row, const Reports& reports,
+                  int32_t reportsBeforeRow) {
+    showReports(con, between(reports, 0, reportsBeforeRow));
+    if (row.points > 0) {
+        con.rec(' ').put(screen.ratioLabel).F(ratio, screen.width, 4);
+        con.rec(' ').put(screen.gridLabel);
+        for (int32_t i = 0; i < row.points; ++i) con.F(powf(10.0f, row.grid[i]), screen.width, 4);
+        con.rec(' ').put(screen.valueLabel);
+        for (int32_t i = 0; i < row.points; ++i) con.F(powf(10.0f, row.values[i]), screen.width, 4);
+        con.pause();
+    }
+    showReports(con, between(reports, reportsBeforeRow, reports.size()));
 }
 
 void referredToArea(Console& con, const Friction& f, float CoBase, float Co, const EquivalentLength& length) {

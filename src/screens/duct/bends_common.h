@@ -5,10 +5,11 @@
 
 #include <string_view>
 
-#include "vantrosk/detail/relations.h"
-#include "vantrosk/duct/bends_common.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/core/reports.h"
+#include "vantrosk/core/values.h"
+#include "vantrosk/duct/bends_common.h"
 
 namespace vantrosk {
 
@@ -26,9 +27,12 @@ struct RowScreen {
     int width;
 };
 
-// The aspect ratio, the grid and the row's values, each grid value and row
-// value shown as 10 to the power of its logarithm; then the pause.
-void showChartRow(Console& con, const RowScreen& screen, float ratio, const ChartRow& row);
+// The reports that arose before the row, then the aspect ratio, the grid and
+// the row's values (each grid value and row value shown as 10 to the power
+// of its logarithm) and the pause, when the row has points; then the
+// reports that arose after it.
+void showChartRow(Console& con, const RowScreen& screen, float ratio, const ChartRow& row, const Reports& reports,
+                  int32_t reportsBeforeRow);
 
 // " Referred to a:", then "e/D= " e/D "  fT= " fT "   Co'= " Co', then
 // " Co= " Co " L/D= " L/D " Eqv.L= " Eqv.L " ft".

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "vantrosk/duct/bends_rectangular.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
-#include "screens/core/report_screens.h"
-#include "screens/duct/bends_common.h"
 #include "screens/core/result_lines.h"
+#include "screens/duct/bends_common.h"
 #include "vantrosk/detail/two_way_chart.h"
+#include "vantrosk/duct/bends_rectangular.h"
 
 namespace vantrosk {
 namespace {
@@ -47,10 +46,9 @@ void RCTBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
 
             const RectangularBendResult r = rectangularBend(
                 {.d = dims.d, .w = dims.w, .r = dims.r, .Re = dims.Re, .theta = dims.Theta, .e = dims.e});
-            dims.r = r.r;
-            showReports(con, r.rowReports);
-            showChartRow(con, r.kind == BendKind::Radius ? kRadiusRow : kMitreRow, r.wd, r.row);
-            showReports(con, r.reports);
+            dims.r = r.worked.r;
+            showChartRow(con, r.kind == BendKind::Radius ? kRadiusRow : kMitreRow, r.wd, r.row, r.reports,
+                         r.reportsBeforeRow);
             if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Rectangular ").A(r.kind == BendKind::Radius ? "radius bend:" : "mitre bend: ", 12);
             con.rec(' ').put("  Aspect ratio- 0.125 <= w/d <= 10.0");
@@ -59,7 +57,7 @@ void RCTBND(Console& con, DimensionRecord& dims, DuctState&, int32_t& nav) {
             con.rec(' ').put("  w= ").F(dims.w, 13, 6).put("   d= ").F(dims.d, 13, 6).put("   w/d= ").F(r.wd, 13, 6);
             con.rec(' ').X(18).put(" Hyd= ").F(r.Hyd, 13, 6);
             con.rec(' ').put("  a= ").F(r.a, 13, 6).put("   r= ").F(dims.r, 13, 6).put("   r/d= ").F(r.rd, 13, 6);
-            con.rec(' ').put("  e= ").F(dims.e, 13, 6).put(" ft").X(16).put(" Theta= ").F(r.theta, 13, 6);
+            con.rec(' ').put("  e= ").F(dims.e, 13, 6).put(" ft").X(16).put(" Theta= ").F(r.worked.theta, 13, 6);
             con.put(" degrees");
             con.rec(' ').X(37).put("    Re= ").E(dims.Re, 13, 6);
             referredToArea(con, r.f, r.CoBase, r.Co, heldLengths(r.length));

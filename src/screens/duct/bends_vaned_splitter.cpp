@@ -1,15 +1,14 @@
 #include "screens/duct/bends_vaned_splitter.h"
 
-#include <algorithm>
 #include <string_view>
 
-#include "vantrosk/duct/bends_vaned_splitter.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
-#include "screens/core/report_screens.h"
 #include "screens/duct/bends_common.h"
 #include "screens/duct/duct_state.h"
+#include "vantrosk/detail/duct_limits.h"
 #include "vantrosk/detail/limits.h"
+#include "vantrosk/duct/bends_vaned_splitter.h"
 
 namespace vantrosk {
 namespace {
@@ -19,6 +18,10 @@ constexpr std::string_view kTypeTexts[] = {"(curved-sheet):", "(sharp-nosed): ",
                                            "(2-splitters): ", "(3-splitters): ", "(undefined):   "};
 
 constexpr RowScreen kRadiusRow{"w/d1 = ", "r/d  = ", "Co'  = ", 8};
+
+// The undefined vane type has no coefficient, and r/d1 is shown as the
+// thick vanes' 0.80.
+constexpr float kUndefinedVanesRadius = 0.80f;
 
 struct Entry {
     bool vanes;
@@ -34,15 +37,17 @@ std::string_view bendWord(const Entry& entry, BendKind kind) {
     return kind == BendKind::Radius ? "radius" : "mitre ";
 }
 
-void resultScreen(Console& con, const DimensionRecord& dims, const Entry& entry, const VanedSplitterResult& r) {
+// The result of the bend of a type code, with its radius ratio as shown.
+void resultScreen(Console& con, const DimensionRecord& dims, const Entry& entry, const VanedSplitterResult& r,
+                  int32_t typeCode, float rd) {
     con.resultHead().A(entry.kindWord, 5).put(" rectangular ").A(bendWord(entry, r.kind), 6).put(" bend ");
-    con.A(kTypeTexts[static_cast<int32_t>(r.type) - 1], 15);
+    con.A(kTypeTexts[typeCode - 1], 15);
     con.rec(' ').put("  Aspect ratio- 0.125 <= w/d <= 8.0");
     con.rec(' ').put("  Radius ratio- 0.500 <= r/d <= 1.0");
     con.rec(' ');
     con.rec(' ').put(" w1= ").F(dims.w1, 13, 6).put("    d1= ").F(dims.d1, 13, 6).put("  w/d1= ").F(r.wd, 13, 6);
     con.rec(' ').X(5 + 13).put("  Hyd1= ").F(r.Hyd1, 13, 6);
-    con.rec(' ').put(" a1= ").F(r.a1, 13, 6).put("     r= ").F(dims.r, 13, 6).put("  r/d1= ").F(r.rd, 13, 6);
+    con.rec(' ').put(" a1= ").F(r.a1, 13, 6).put("     r= ").F(dims.r, 13, 6).put("  r/d1= ").F(rd, 13, 6);
     con.rec(' ').put(" w2= ").F(dims.w1, 13, 6).put("    d2= ").F(dims.d2, 13, 6);
     con.rec(' ').X(5 + 13).put("  Hyd2= ").F(r.Hyd2, 13, 6);
     con.rec(' ').put(" a2= ").F(r.a2, 13, 6).X(8 + 13).put(" a1/a2= ").F(r.ratios.areaRatio, 13, 6);
@@ -76,14 +81,14 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             INPDIM(con, dims.w2, dims.d2, dims.w1, dims.d1);
             dims.w2 = dims.w1;
             if (entry.vanes) {
-                own.typeCode = static_cast<int32_t>(vaneType(con.askDigit(
+                own.typeCode = vaneType(con.askDigit(
                     {"Bend assumed to be 60/120-degree (mitre) with corner radii = r(vanes).",
                      "Vane geometry assumed to be optimal.",
                      "  (Ref. SAE Aero-space Applied Thermodynamics Manual, 1962)",
                      "  As a2 departs from a1 results will be increasingly approximate.",
                      "Vane type:", "<1> Thin  (curve-sheet) vanes; R/d set = 0.75",
                      "<2> Thick (sharp-nosed) vanes; R/d set = 0.80", "<3> Thick (blunt-nosed) vanes; R/d set = 0.80"},
-                    own.typeCode)));
+                    own.typeCode));
             } else {
                 own.splitters = splitterCount(
                     con.askDigit({"<1> 1-splitter;", "<2> 2-splitters:", "<3> 3-splitters:"}, own.splitters));
@@ -92,13 +97,14 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                      "  As a2 departs from a1 results will be increasingly approximate.",
                      "Enter bend (duct center) radius, r (in)", "         (r/d1 < 0.5 defines mitre bend),"},
                     dims.r);
-                dims.r = std::max(dims.r, kTiny);
+                dims.r = detail::raisedToTiny(dims.r);
             }
-            dims.Theta = detail::limitAngle(con.askValue({"Enter bend angle, theta, (0-180)/(60/120),"}, dims.Theta), 180.0f);
+            dims.Theta =
+                detail::limitAngle(con.askValue({"Enter bend angle, theta, (0-180)/(60/120),"}, dims.Theta), 180.0f);
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
-            const VanedSplitterInputs in{.vanes = static_cast<BendType>(own.typeCode),
+            const VanedSplitterInputs in{.vanes = static_cast<VaneType>(own.typeCode),
                                          .splitters = own.splitters,
                                          .d1 = dims.d1,
                                          .w1 = dims.w1,
@@ -107,18 +113,27 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                                          .theta = dims.Theta,
                                          .e = dims.e};
             const VanedSplitterResult r = entry.vanes ? vanedBend(in) : splitterBend(in);
-            own.typeCode = static_cast<int32_t>(r.type);
-            dims.r = r.r;
-            showReports(con, r.rowReports);
-            if (r.row.points > 0) showChartRow(con, kRadiusRow, r.wd, r.row);
-            showReports(con, r.reports);
+            const bool undefined = entry.vanes && own.typeCode == kUndefinedVanes;
+            float rd = r.rd;
+            if (undefined) {
+                rd = kUndefinedVanesRadius;
+                dims.r = dims.d1 * rd;
+            } else {
+                own.typeCode = static_cast<int32_t>(r.type);
+                dims.r = r.worked.r;
+            }
+            showChartRow(con, kRadiusRow, r.wd, r.row, r.reports, r.reportsBeforeRow);
             if (r.reports.has(Report::Kind::Overflow)) return;
-            resultScreen(con, dims, entry, r);
+            resultScreen(con, dims, entry, r, own.typeCode, rd);
             con.pause();
         });
 }
 
 }  // namespace
+
+int32_t vaneType(int32_t answer) { return answer >= 1 && answer <= 3 ? answer : kUndefinedVanes; }
+
+int32_t splitterCount(int32_t answer) { return answer >= 1 && answer <= 3 ? answer : 1; }
 
 void VANBND(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav) {
     body(con, dims, state, nav, kVaned);

@@ -18,6 +18,14 @@ struct VanedSplitterState {
     int32_t splitters = 0;  // 1 to 3; 0 until answered
 };
 
+// A vane-type answer as it is kept: 1 to 3, anything else the undefined
+// type, which names no vanes the fitting knows.
+inline constexpr int32_t kUndefinedVanes = 7;
+int32_t vaneType(int32_t answer);
+
+// A splitter-count answer as it is kept: 1 to 3, anything else 1.
+int32_t splitterCount(int32_t answer);
+
 void VANBND(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav);
 void SPLBND(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav);
 

@@ -5,6 +5,7 @@
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
+#include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 
@@ -49,7 +50,7 @@ DamperInputs askBladedOrButterfly(Console& con, DimensionRecord& dims, DamperSta
     }
     if (s.kind < 1 || s.kind > 2) s.kind = 1;
     return {.kind = s.kind == 2 ? DamperKind::Butterfly : DamperKind::Bladed,
-            .section = s.shape == 1 ? DamperSection::Circular : DamperSection::Rectangular};
+            .section = s.shape == 1 ? CrossSection::Circular : CrossSection::Rectangular};
 }
 
 std::string_view kindWord(DamperKind kind) {
@@ -72,7 +73,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, E
             } else {
                 s.kind = 3;
                 askRectangle(con, dims);
-                in = {.kind = DamperKind::Check, .section = checkDamperSection(dims.w)};
+                in = {.kind = DamperKind::Check};
             }
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
@@ -80,14 +81,14 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, E
             in.d = dims.d;
             in.w = dims.w;
             in.e = dims.e;
-            // A circular butterfly damper has no width: the shared one is cleared.
-            if (in.kind == DamperKind::Butterfly && in.section == DamperSection::Circular) dims.w = 0.0f;
             const DamperResult r = damper(in);
+            // A circular butterfly damper has no width: the shared one is cleared.
+            dims.w = r.worked.w;
             showReports(con, r.reports);
             if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().put("Damper- ").A(kindWord(in.kind), 12);
             con.rec(' ').put("   d= ").F(dims.d, 13, 6).put("    w= ").F(dims.w, 13, 6);
-            con.put("   d/w= ").F(r.dw, 13, 6);
+            con.put("   d/w= ").F(detail::limitResult(r.dw), 13, 6);
             con.rec(' ').put(" Hyd= ").F(r.section.Hyd, 13, 6);
             con.rec(' ').put("   a= ").F(r.section.a, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/duct/dampers.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/duct/dampers.h"
 
 namespace vantrosk {
 

@@ -8,9 +8,9 @@
 #include "screens/duct/entrances_exits.h"
 #include "screens/duct/obstructions.h"
 #include "screens/duct/orifices.h"
-#include "screens/duct/wire_screens.h"
 #include "screens/duct/tees_wyes.h"
 #include "screens/duct/transitions.h"
+#include "screens/duct/wire_screens.h"
 
 namespace vantrosk {
 

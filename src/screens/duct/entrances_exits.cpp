@@ -4,6 +4,7 @@
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/duct/duct_state.h"
+#include "vantrosk/detail/duct_limits.h"
 #include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
@@ -39,34 +40,34 @@ Passage askPassage(Console& con, DimensionRecord& dims, DuctEndState& s) {
     return {dims.dE, dims.w};
 }
 
+// The end type as it is kept after an answer (1 projecting, 2 flush, 3
+// undefined) and as it is shown.
+enum class ShownEnd : int32_t { Projecting = 1, Flush = 2, Undefined = 3 };
+
 // The end type: a choice prompt whose current value is followed by "-"
 // alone. An answer out of range leaves the type undefined.
-EndType askEndType(Console& con, DuctEndState& s) {
+ShownEnd askEndType(Console& con, DuctEndState& s) {
     con.promptText({"Entrance or exit type:", "<1> Projecting (no end wall)", "<2> Flush (with end wall)"});
     con.rec(' ').put(" ").I(s.endType, 1).put("-").put(Colour::White);
     const int32_t answer = con.readI(1);
     if (answer != 0) s.endType = answer;
     if (s.endType <= 0 || s.endType > 2) s.endType = 3;
-    return s.endType == 1 ? EndType::Projecting : s.endType == 2 ? EndType::Flush : EndType::Undefined;
+    return static_cast<ShownEnd>(s.endType);
 }
 
-std::string_view endTypeWord(EndType type) {
+// An undefined end is worked out as a flush one.
+EndType workedEnd(ShownEnd type) { return type == ShownEnd::Projecting ? EndType::Projecting : EndType::Flush; }
+
+std::string_view endTypeWord(ShownEnd type) {
     switch (type) {
-        case EndType::Projecting: return "(projecting, ";
-        case EndType::Flush: return "(flush,      ";
-        case EndType::Undefined: break;
+        case ShownEnd::Projecting: return "(projecting, ";
+        case ShownEnd::Flush: return "(flush,      ";
+        case ShownEnd::Undefined: break;
     }
     return "(undefined,  ";
 }
 
-std::string_view lipWord(Lip lip) {
-    switch (lip) {
-        case Lip::Rounded: return "rounded):    ";
-        case Lip::SharpEdged: return "sharp-edged):";
-        case Lip::Undefined: break;
-    }
-    return "undefined):  ";
-}
+std::string_view lipWord(Lip lip) { return lip == Lip::Rounded ? "rounded):    " : "sharp-edged):"; }
 
 void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, const Entry& entry) {
     DuctEndState& s = state.ductEnds;
@@ -80,27 +81,24 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
         },
         [&] {
             const Passage passage = askPassage(con, dims, s);
-            const EndType type = askEndType(con, s);
-            if (entrance) {
-                dims.r = con.askValue({"Enter corner radius, r (in), "}, dims.r);
-                if (dims.r < kTiny) dims.r = kTiny;
-            }
+            const ShownEnd type = askEndType(con, s);
+            if (entrance) dims.r = detail::raisedToTiny(con.askValue({"Enter corner radius, r (in), "}, dims.r));
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
             const DuctEndResult r = ductEnd({.end = entry.end,
-                                             .type = type,
+                                             .type = workedEnd(type),
                                              .depth = passage.depth,
                                              .width = passage.width,
                                              .r = dims.r,
                                              .e = dims.e});
-            dims.r = r.r;
+            dims.r = r.worked.r;
             showReports(con, r.reports);
             if (r.reports.has(Report::Kind::Overflow)) return;
             con.resultHead().A(entry.word, 9).put(" ").A(endTypeWord(type), 13);
             if (entrance) {
                 con.A(lipWord(r.lip), 13);
-                con.rec(' ').put("Hyd= ").F(r.section.Hyd, 13, 6).put("   r= ").F(r.r, 13, 6);
+                con.rec(' ').put("Hyd= ").F(r.section.Hyd, 13, 6).put("   r= ").F(r.worked.r, 13, 6);
                 con.put("   r/d= ").F(r.rd, 13, 6);
             } else {
                 con.put("):");

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "vantrosk/duct/entrances_exits.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/duct/entrances_exits.h"
 
 namespace vantrosk {
 

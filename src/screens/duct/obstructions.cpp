@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "vantrosk/detail/limits.h"
-#include "vantrosk/duct/obstructions.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
 #include "screens/duct/passages.h"
+#include "vantrosk/detail/duct_limits.h"
+#include "vantrosk/duct/obstructions.h"
 
 namespace vantrosk {
 
@@ -28,7 +28,15 @@ constexpr Entry kStrut{ObstructionShape::Strut, "STRDCT", "strut:   "};
 // A dimension as its prompt takes it: shown limited to 99999, as the
 // dimension input units show theirs, and never below 0.000001.
 float askDimension(Console& con, Lines lines, float current) {
-    return std::max(con.askValue(lines, limitShown(current)), kTiny);
+    return detail::raisedToTiny(con.askValue(lines, limitShown(current)));
+}
+
+// Whether the fitting's own chart failed, its blockage lying past the
+// chart's 0.5 (the friction factor's chart reports under FFTURB).
+bool beyondChart(const Reports& reports, std::string_view unit) {
+    return std::any_of(reports.begin(), reports.end(), [unit](const Report& report) {
+        return report.kind == Report::Kind::LookupFailure && report.unit == unit;
+    });
 }
 
 void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, const Entry& entry) {
@@ -66,9 +74,10 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                 .F(r.blockage, 13, 6);
             con.rec(' ').put("  a2= ").F(r.a2, 13, 6).put("   a1= ").F(r.a1, 13, 6).put(" a1/a2= ").F(r.ratio, 13, 6);
             con.rec(' ').put("   e= ").F(dims.e, 13, 6).put(" ft");
-            if (r.closed) {
+            // The one invalid input the dialogue can give: a b that fills the duct.
+            if (r.reports.has(Report::Kind::InvalidInput)) {
                 con.rec(' ').put(" No free area: the obstruction fills the duct; enter a smaller b.");
-            } else if (r.beyondChart) {
+            } else if (beyondChart(r.reports, entry.name)) {
                 con.rec(' ').put(" No Co for a b/d2 beyond the chart's 0.5; enter a smaller b.");
             } else {
                 referredBlock(con, " Referred to a1:", r.at1, "  Co= ", r.Co1, heldLengths(r.length1));

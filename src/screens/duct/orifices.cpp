@@ -1,12 +1,12 @@
 #include "screens/duct/orifices.h"
 
-#include "vantrosk/duct/orifices.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
 #include "screens/duct/passages.h"
+#include "vantrosk/duct/orifices.h"
 
 namespace vantrosk {
 

@@ -4,6 +4,10 @@
 
 namespace vantrosk {
 
+int32_t crossSectionChoice(int32_t answer) { return (answer <= 0 || answer > 2) ? 1 : answer; }
+
+CrossSection crossSectionOf(int32_t choice) { return choice == 2 ? CrossSection::Rectangular : CrossSection::Circular; }
+
 int32_t askCrossSection(Console& con, int32_t current) {
     return crossSectionChoice(con.askDigit({"<1> Circular crossection", "<2> Rectangular crossection"}, current));
 }

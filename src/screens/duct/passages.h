@@ -1,15 +1,22 @@
 // The screen pieces of the ductwork units that take a cross-section choice
-// and two passages: the choice prompt, the dimension prompts of both
-// passages, and the four lines of a result screen that show them.
+// and two passages: the choice and what an answer to it keeps, the
+// dimension prompts of both passages, and the four lines of a result screen
+// that show them.
 #pragma once
 
 #include <cstdint>
 
-#include "vantrosk/duct/passages.h"
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/duct/passages.h"
 
 namespace vantrosk {
+
+// The choice as it is kept after an answer: 1 or 2; anything else is 1.
+int32_t crossSectionChoice(int32_t answer);
+
+// The section a kept choice names: 2 rectangular, any other circular.
+CrossSection crossSectionOf(int32_t choice);
 
 // "<1> Circular crossection" / "<2> Rectangular crossection": a zero answer
 // keeps the current choice; the choice kept is 1 or 2.

@@ -8,6 +8,7 @@
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
 #include "screens/duct/passages.h"
+#include "vantrosk/duct/tees_wyes.h"
 
 namespace vantrosk {
 namespace {
@@ -25,7 +26,8 @@ struct Entry {
     std::string_view description;  // after "Program NAME: "
     std::string_view betterData;   // the title's fourth line
     std::string_view resultTitle;
-    std::span<const std::string_view> caseNames;  // in case order, all of one width
+    // In case order, all of one width; the last names the undefined case.
+    std::span<const std::string_view> caseNames;
     int32_t (*askFlow)(Console& con, int32_t current);
 };
 
@@ -103,19 +105,24 @@ void body(Console& con, DimensionRecord& dims, JunctionState& s, Family family, 
         [&] {
             s.crossSection = crossSectionChoice(con.askDigit(
                 {"<1> Circular crossections", "<2> Rectangular (or mixed circular) crossections"}, s.crossSection));
-            const Flow flow = flowCase<Flow>(entry.askFlow(con, s.flowCase));
-            s.flowCase = static_cast<int32_t>(flow);
+            const auto undefinedCase = static_cast<int32_t>(entry.caseNames.size());
+            s.flowCase = flowCase(entry.askFlow(con, s.flowCase), undefinedCase);
+            // The undefined case is worked out as the last case, through the
+            // branch, and shown on the one-size screen.
+            const bool undefined = s.flowCase == undefinedCase;
+            const Flow flow = static_cast<Flow>(undefined ? s.flowCase - 1 : s.flowCase);
             const CrossSection section = crossSectionOf(s.crossSection);
             const PassageDimensions passages = askPassages(con, dims, flow, section);
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
-            const JunctionResult r = teeWye(JunctionInputs<Flow>{.flow = flow, .passages = passages, .e = dims.e});
+            const JunctionResult<Flow> r =
+                teeWye(JunctionInputs<Flow>{.flow = flow, .passages = passages, .e = dims.e});
             showReports(con, r.reports);
             if (r.reports.has(Report::Kind::Overflow)) return;
-            const std::string_view caseName = entry.caseNames[static_cast<size_t>(flow) - 1];
+            const std::string_view caseName = entry.caseNames[static_cast<size_t>(s.flowCase) - 1];
             con.resultHead().put(entry.resultTitle).A(caseName, static_cast<int>(caseName.size()));
-            if (onePassage(flow) || flow == Flow::Undefined) {
+            if (onePassage(flow) || undefined) {
                 // Passage 1, to which the coefficient refers; a circular
                 // passage has no width.
                 const float width = section == CrossSection::Circular ? 0.0f : passages.w1;
@@ -137,6 +144,10 @@ void body(Console& con, DimensionRecord& dims, JunctionState& s, Family family, 
 }
 
 }  // namespace
+
+int32_t flowCase(int32_t answer, int32_t undefinedCase) {
+    return answer <= 0 || answer >= undefinedCase ? undefinedCase : answer;
+}
 
 void TEES90(Console& con, DimensionRecord& dims, DuctState& state, Family family, int32_t& nav) {
     body<TeeFlow>(con, dims, state.tees90, family, nav, kTee);

@@ -5,7 +5,9 @@
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
+#include "vantrosk/detail/duct_limits.h"
 #include "vantrosk/detail/limits.h"
+#include "vantrosk/detail/passages.h"
 
 namespace vantrosk {
 
@@ -56,8 +58,7 @@ void askSections(Console& con, DimensionRecord& dims, TransitionState& s) {
 }
 
 float askAngle(Console& con, float theta) {
-    theta = con.askValue({"Enter the average transform. angle, Theta (0-180 deg), "}, theta);
-    return theta < kTiny ? kTiny : theta;
+    return detail::raisedToTiny(con.askValue({"Enter the average transform. angle, Theta (0-180 deg), "}, theta));
 }
 
 void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, const Entry& entry) {
@@ -74,7 +75,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                 // Sections of equal area lose nothing whatever the angle; sections of
                 // equal hydraulic diameter but unequal area (a circle into its square)
                 // are a change of area like any other, and the angle is asked.
-                if (sameArea(dims.d1, dims.w1, dims.d2, dims.w2)) {
+                if (detail::sameArea(dims.d1, dims.w1, dims.d2, dims.w2)) {
                     dims.Theta = 0.0f;
                 } else {
                     dims.Theta = askAngle(con, dims.Theta);
@@ -89,7 +90,7 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
             const float w2 = equalArea ? dims.w1 : dims.w2;
             const TransitionResult r = transition(
                 {.kind = entry.kind, .d1 = d1, .w1 = dims.w1, .d2 = d2, .w2 = w2, .theta = dims.Theta, .e = dims.e});
-            dims.Theta = r.theta;
+            dims.Theta = r.worked.theta;
             showReports(con, r.reports);
             if (r.reports.has(Report::Kind::Overflow)) return;
             if (equalArea) {

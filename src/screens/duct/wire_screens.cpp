@@ -1,12 +1,14 @@
 #include "screens/duct/wire_screens.h"
 
-#include "vantrosk/duct/wire_screens.h"
 #include "console/subprogram_cycle.h"
 #include "screens/core/dimension_input.h"
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "screens/duct/duct_state.h"
 #include "screens/duct/passages.h"
+#include "vantrosk/detail/duct_limits.h"
+#include "vantrosk/detail/passages.h"
+#include "vantrosk/duct/wire_screens.h"
 
 namespace vantrosk {
 
@@ -29,7 +31,7 @@ PassageDimensions screenPassages(Console& con, DimensionRecord& dims, ScreenPlat
     const PassageDimensions passages = askTwoPassages(con, dims, section);
     s.position = screenPositionChoice(
         con.askDigit({"<1> Screen in small passage;", "<2> Screen in large passage;"}, s.position));
-    const TwoPassages sections = passageSections(passages);
+    const TwoPassages sections = detail::passageSections(passages);
     if (sections.smaller.a == sections.larger.a) s.position = 1;
     return passages;
 }
@@ -85,10 +87,10 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
                 passages = screenPassages(con, dims, s, section);
             } else {
                 platePassage(con, dims, section);
-                s.td = limitThickness(
+                s.td = detail::limitThickness(
                     con.askValue({"Enter the plate thickness/hole diameter ratio, t/d, (0.015-0.600),"}, s.td));
             }
-            s.n = limitOpenArea(con.askValue({"Enter the obstruction open-area ratio, n, (0.1-1.0),"}, s.n));
+            s.n = detail::limitOpenArea(con.askValue({"Enter the obstruction open-area ratio, n, (0.1-1.0),"}, s.n));
             INPEPS(con, dims.e);
             if (!con.confirmed()) return;
 
@@ -112,6 +114,10 @@ void body(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav, c
 }
 
 }  // namespace
+
+int32_t screenPositionChoice(int32_t answer) { return (answer < 0 || answer > 2) ? 1 : answer; }
+
+ScreenPassage screenPassageOf(int32_t position) { return position == 2 ? ScreenPassage::Large : ScreenPassage::Small; }
 
 void SCREEN(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav) {
     body(con, dims, state, nav, kScreen);

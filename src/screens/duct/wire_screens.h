@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "screens/core/dimension_record.h"
+#include "vantrosk/duct/wire_screens.h"
 
 namespace vantrosk {
 
@@ -19,6 +20,12 @@ struct ScreenPlateState {
     float td = 0;          // plate thickness / hole diameter
     float n = 0;           // open-area ratio
 };
+
+// The position as it is kept after an answer: 0 to 2, anything else 1.
+int32_t screenPositionChoice(int32_t answer);
+
+// The passage a kept position names: 2 the large one, any other the small.
+ScreenPassage screenPassageOf(int32_t position);
 
 void SCREEN(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav);
 void PRFPLT(Console& con, DimensionRecord& dims, DuctState& state, int32_t& nav);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ TEST(CircularBend, Coefficients) {
         EXPECT_EQ(trimmedF13(r.rd), c.rd);
         EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase);
         EXPECT_EQ(trimmedF13(r.Co), c.Co);
-        EXPECT_TRUE(r.reports.empty());
+        EXPECT_TRUE(r.ok());
     }
 }
 
@@ -78,6 +79,73 @@ TEST(CircularBend, HugeDiameterOverflowsInsteadOfShowingALimit) {
     const CircularBendResult r =
         circularBend({.d = 1.1e19f, .r = 1.0f, .Re = 5000.0f, .theta = 90.0f, .e = kRoughness});
     EXPECT_TRUE(r.reports.has(Report::Kind::Overflow));
+}
+
+// An input outside its domain is reported by name, and nothing is computed:
+// no equivalent length of a negative diameter, no coefficient of a mitre at
+// a Reynolds number of no value.
+TEST(CircularBend, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        CircularBendInputs in;
+        const char* sentence;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"negative diameter", {-1.0f, 10.0f, 0.0f, 90.0f, kRoughness}, "CRCBND: d = -1 must be greater than 0."},
+        {"no diameter", {0.0f, 10.0f, 0.0f, 90.0f, kRoughness}, "CRCBND: d = 0 must be greater than 0."},
+        {"mitre at a Reynolds number of no value",
+         {10.0f, 1.0f, nan, 90.0f, kRoughness},
+         "CRCBND: re is not a finite number."},
+        {"negative radius", {10.0f, -1.0f, 0.0f, 90.0f, kRoughness}, "CRCBND: r = -1 must be 0 or more."},
+        {"negative angle", {10.0f, 10.0f, 0.0f, -1.0f, kRoughness}, "CRCBND: theta = -1 must be 0 or more."},
+        {"infinite roughness", {10.0f, 10.0f, 0.0f, 90.0f, INFINITY}, "CRCBND: e = inf is not a finite number."},
+    };
+    for (const Case& c : cases) {
+        const CircularBendResult r = circularBend(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(r.reports[0].kind, Report::Kind::InvalidInput) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.Co, 0.0f) << c.name;
+        EXPECT_EQ(r.length.EqvL, 0.0f) << c.name;
+    }
+}
+
+// The limits the dialogue applies before it computes are the fitting's own;
+// a value outside the range the method covers is held with a warning.
+TEST(CircularBend, WorksOutItsInputsWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        CircularBendInputs in;
+        float r, Re, theta, e, rd;
+        const char* held;  // the input a Held warning names, or ""
+    };
+    const Case cases[] = {
+        {"no radius: 0.000001, a mitre", {10, 0, 5000, 90, kRoughness}, kTiny, 5000, 90, kRoughness, 0.5f, ""},
+        {"r/d 10 held to 6.0", {10, 100, 0, 90, kRoughness}, 100, 0, 90, kRoughness, 6.0f, "r/d"},
+        {"a radius bend above 180 degrees", {10, 10, 0, 200, kRoughness}, 10, 0, 180, kRoughness, 1.0f, "theta"},
+        {"a mitre above 90 degrees", {10, 1, 5000, 120, kRoughness}, 1, 5000, 90, kRoughness, 0.5f, "theta"},
+        {"no angle: 0.000001", {10, 10, 0, 0, kRoughness}, 10, 0, kTiny, kRoughness, 1.0f, ""},
+        {"a mitre below Re 5,000", {10, 1, 0, 90, kRoughness}, 1, 5000, 90, kRoughness, 0.5f, "re"},
+        {"a radius bend does not read Re", {10, 10, 250000, 90, kRoughness}, 10, 0, 90, kRoughness, 1.0f, ""},
+        {"smooth: e = 0.000001", {10, 10, 0, 90, 0}, 10, 0, 90, kTiny, 1.0f, ""},
+    };
+    for (const Case& c : cases) {
+        const CircularBendResult r = circularBend(c.in);
+        EXPECT_TRUE(r.ok()) << c.name;
+        EXPECT_EQ(r.worked.r, c.r) << c.name;
+        EXPECT_EQ(r.worked.Re, c.Re) << c.name;
+        EXPECT_EQ(r.worked.theta, c.theta) << c.name;
+        EXPECT_EQ(r.worked.e, c.e) << c.name;
+        EXPECT_EQ(r.rd, c.rd) << c.name;
+        const Report* held = r.reports.find(Report::Kind::Held);
+        EXPECT_EQ(held == nullptr ? "" : std::string(held->input), c.held) << c.name;
+    }
+    const CircularBendResult mitre = circularBend({10, 1, 0, 120, kRoughness});
+    EXPECT_EQ(mitre.Co, circularBend({10, 1, 5000, 90, kRoughness}).Co);
+    EXPECT_EQ(describe(*mitre.reports.find(Report::Kind::Held)),
+              "CRCBND: theta = 120 lies outside the range its method covers; worked out at 90.");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The chart reading the duct bends share: an argument held to a chart's rows,
 // and the two stages of a two-way chart with their failure reports.
-#include "vantrosk/detail/two_way_chart.h"
+#include <gtest/gtest.h>
+
 #include "vantrosk/detail/lgrng.h"
 #include "vantrosk/detail/two_way_chart.h"
-
-#include <gtest/gtest.h>
 
 namespace vantrosk::detail {
 namespace {

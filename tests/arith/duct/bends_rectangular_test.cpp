@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "support/printed.h"
+#include "support/report_kinds.h"
 
 namespace vantrosk {
 namespace {
@@ -54,8 +56,7 @@ TEST(RectangularBend, Coefficients) {
         EXPECT_EQ(trimmedF13(r.rd), c.rd);
         EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase);
         EXPECT_EQ(trimmedF13(r.Co), c.Co);
-        EXPECT_TRUE(r.rowReports.empty());
-        EXPECT_TRUE(r.reports.empty());
+        EXPECT_TRUE(r.ok());
     }
 }
 
@@ -110,11 +111,11 @@ TEST(RectangularBend, RowAtAChartRowIsThatRow) {
 TEST(RectangularBend, MitreIsWorkedOutWithHalfTheDepth) {
     const RectangularBendResult r =
         rectangularBend({.d = 8.0f, .w = 10.0f, .r = 1.0f, .Re = 200000.0f, .theta = 90.0f, .e = kRoughness});
-    EXPECT_EQ(r.r, 4.0f);
+    EXPECT_EQ(r.worked.r, 4.0f);
     EXPECT_EQ(r.rd, 0.5f);
     const RectangularBendResult radius =
         rectangularBend({.d = 8.0f, .w = 10.0f, .r = 40.0f, .Re = 200000.0f, .theta = 90.0f, .e = kRoughness});
-    EXPECT_EQ(radius.r, 40.0f);
+    EXPECT_EQ(radius.worked.r, 40.0f);
 }
 
 TEST(RectangularBend, ResultRelationsAtTheHydraulicDiameter) {
@@ -129,8 +130,9 @@ TEST(RectangularBend, ResultRelationsAtTheHydraulicDiameter) {
 }
 
 // The angle chart of mitre bends starts at 10 degrees. A smaller angle is
-// worked out at 10, with no failed lookup: no mitre gets more than the
-// 10-degree value (before, 9.99 degrees gave Co' = 1.0, 45 times as much).
+// worked out at 10, with a warning and no failed lookup: no mitre gets more
+// than the 10-degree value (before, 9.99 degrees gave Co' = 1.0, 45 times as
+// much).
 TEST(RectangularBend, MitreBelowTheAngleChartIsHeldAtTenDegrees) {
     struct Case {
         float theta;
@@ -138,16 +140,17 @@ TEST(RectangularBend, MitreBelowTheAngleChartIsHeldAtTenDegrees) {
         const char* CoBase;
     };
     const Case cases[] = {
-        {20.0f, 20.0f, "0.073972"}, {10.0f, 10.0f, "0.021702"},   {9.99f, 10.0f, "0.021702"},
+        {20.0f, 20.0f, "0.073972"}, {10.0f, 10.0f, "0.021702"},     {9.99f, 10.0f, "0.021702"},
         {5.0f, 10.0f, "0.021702"},  {0.000001f, 10.0f, "0.021702"},
     };
     for (const Case& c : cases) {
         const RectangularBendResult r =
             rectangularBend({.d = 10.0f, .w = 10.0f, .r = 3.0f, .Re = 200000.0f, .theta = c.theta, .e = kRoughness});
         EXPECT_EQ(r.kind, BendKind::Mitre) << c.theta;
-        EXPECT_TRUE(r.rowReports.empty()) << c.theta;
-        EXPECT_TRUE(r.reports.empty()) << c.theta;
-        EXPECT_EQ(r.theta, c.worked) << c.theta;
+        EXPECT_TRUE(r.ok()) << c.theta;
+        EXPECT_FALSE(r.reports.has(Report::Kind::LookupFailure)) << c.theta;
+        EXPECT_EQ(r.reports.has(Report::Kind::Held), c.theta < 10.0f) << c.theta;
+        EXPECT_EQ(r.worked.theta, c.worked) << c.theta;
         EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase) << c.theta;
         EXPECT_EQ(r.Co, r.CoBase) << c.theta;  // KRe = 1 at Re 200,000
     }
@@ -157,13 +160,88 @@ TEST(RectangularBend, RadiusBendKeepsItsAngle) {
     const RectangularBendResult r =
         rectangularBend({.d = 10.0f, .w = 10.0f, .r = 10.0f, .Re = 200000.0f, .theta = 5.0f, .e = kRoughness});
     EXPECT_EQ(r.kind, BendKind::Radius);
-    EXPECT_EQ(r.theta, 5.0f);
+    EXPECT_EQ(r.worked.theta, 5.0f);
 }
 
 TEST(RectangularBend, HugeDuctOverflows) {
     const RectangularBendResult r =
         rectangularBend({.d = 1.1e19f, .w = 1.1e19f, .r = 1.0f, .Re = 200000.0f, .theta = 90.0f, .e = kRoughness});
     EXPECT_TRUE(r.reports.has(Report::Kind::Overflow));
+}
+
+TEST(RectangularBend, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        RectangularBendInputs in;
+        const char* input;
+    };
+    const Case cases[] = {
+        {"negative depth", {-1, 10, 10, 200000, 90, kRoughness}, "d"},
+        {"no width", {10, 0, 10, 200000, 90, kRoughness}, "w"},
+        {"a radius of no value", {10, 10, std::nanf(""), 200000, 90, kRoughness}, "r"},
+        {"a negative Reynolds number", {10, 10, 10, -1, 90, kRoughness}, "re"},
+        {"an infinite angle", {10, 10, 10, 200000, INFINITY, kRoughness}, "theta"},
+        {"a roughness of no value", {10, 10, 10, 200000, 90, std::nanf("")}, "e"},
+    };
+    for (const Case& c : cases) {
+        const RectangularBendResult r = rectangularBend(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(r.reports[0].kind, Report::Kind::InvalidInput) << c.name;
+        EXPECT_EQ(r.reports[0].input, c.input) << c.name;
+        EXPECT_EQ(r.row.points, 0) << c.name;
+        EXPECT_EQ(r.Co, 0.0f) << c.name;
+    }
+}
+
+TEST(RectangularBend, WorksOutItsInputsWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        RectangularBendInputs in;
+        float r, Re, theta, wd, rd;
+        std::vector<const char*> held;  // the inputs of the Held warnings, in order
+    };
+    const std::vector<Case> cases = {
+        {"within every range", {10, 10, 10, 200000, 90, kRoughness}, 10, 200000, 90, 1, 1, {}},
+        {"w/d and r/d above their charts",
+         {10, 200, 50, 200000, 90, kRoughness},
+         50,
+         200000,
+         90,
+         10,
+         3,
+         {"w/d", "r/d"}},
+        {"w/d below its chart", {10, 0.5f, 10, 200000, 90, kRoughness}, 10, 200000, 90, 0.125f, 1, {"w/d"}},
+        {"a radius bend above 180 degrees", {10, 10, 10, 200000, 200, kRoughness}, 10, 200000, 180, 1, 1, {"theta"}},
+        {"a mitre above 90 degrees: r = d/2", {10, 10, 3, 200000, 120, kRoughness}, 5, 200000, 90, 1, 0.5f, {"theta"}},
+        {"no radius: a mitre", {10, 10, 0, 200000, 45, kRoughness}, 5, 200000, 45, 1, 0.5f, {}},
+        {"Re left at 0", {10, 10, 10, 0, 90, kRoughness}, 10, 5000, 90, 1, 1, {"re"}},
+    };
+    for (const Case& c : cases) {
+        const RectangularBendResult r = rectangularBend(c.in);
+        EXPECT_TRUE(r.ok()) << c.name;
+        EXPECT_EQ(r.worked.r, c.r) << c.name;
+        EXPECT_EQ(r.worked.Re, c.Re) << c.name;
+        EXPECT_EQ(r.worked.theta, c.theta) << c.name;
+        EXPECT_EQ(r.wd, c.wd) << c.name;
+        EXPECT_EQ(r.rd, c.rd) << c.name;
+        std::vector<std::string> held;
+        for (const Report& report : r.reports) {
+            if (report.kind == Report::Kind::Held) held.emplace_back(report.input);
+        }
+        EXPECT_EQ(held, std::vector<std::string>(c.held.begin(), c.held.end())) << c.name;
+    }
+}
+
+// The screen shows the row between the reports that arose before it and
+// those after: a w/d held to its chart comes before, the friction factor's
+// floor after.
+TEST(RectangularBend, ReportsBeforeTheRowAreCounted) {
+    const RectangularBendResult r =
+        rectangularBend({.d = 10.0f, .w = 200.0f, .r = 10.0f, .Re = 200000.0f, .theta = 90.0f, .e = 1.0e-9f});
+    EXPECT_EQ(reportKinds(r.reports), (std::vector<Report::Kind>{Report::Kind::Held, Report::Kind::RoughnessFloor}));
+    EXPECT_EQ(r.reportsBeforeRow, 1);
+    EXPECT_EQ(r.row.points, 7);
 }
 
 }  // namespace

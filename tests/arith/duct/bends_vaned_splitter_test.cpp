@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "support/printed.h"
+#include "support/report_kinds.h"
 
 namespace vantrosk {
 namespace {
@@ -22,29 +24,25 @@ VanedSplitterInputs squareBend(float wd, float rd, float theta = 90.0f) {
 
 TEST(VanedBend, VaneData) {
     struct Case {
-        int32_t answer;
-        BendType type;
+        VaneType vanes;
         const char *CoBase, *rd, *r;
     };
     const std::vector<Case> cases = {
-        {1, BendType::CurvedSheet, "0.200000", "0.750000", "7.500000"},
-        {2, BendType::SharpNosed, "0.100000", "0.800000", "8.000000"},
-        {3, BendType::BluntNosed, "0.050000", "0.800000", "8.000000"},
-        {0, BendType::Undefined, "0.000000", "0.800000", "8.000000"},
-        {4, BendType::Undefined, "0.000000", "0.800000", "8.000000"},
+        {VaneType::CurvedSheet, "0.200000", "0.750000", "7.500000"},
+        {VaneType::SharpNosed, "0.100000", "0.800000", "8.000000"},
+        {VaneType::BluntNosed, "0.050000", "0.800000", "8.000000"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
-        EXPECT_EQ(vaneType(c.answer), c.type);
+        SCOPED_TRACE(static_cast<int>(c.vanes));
         VanedSplitterInputs in = squareBend(1.0f, 0.3f);
-        in.vanes = vaneType(c.answer);
+        in.vanes = c.vanes;
         const VanedSplitterResult r = vanedBend(in);
-        EXPECT_EQ(r.type, c.type);
+        EXPECT_EQ(static_cast<int32_t>(r.type), static_cast<int32_t>(c.vanes));
         EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase);
         EXPECT_EQ(trimmedF13(r.Co1), c.CoBase);  // 90 degrees: KTh = 1
         EXPECT_EQ(trimmedF13(r.Co2), c.CoBase);  // equal sections
         EXPECT_EQ(trimmedF13(r.rd), c.rd);
-        EXPECT_EQ(trimmedF13(r.r), c.r);  // d1 × r/d1, whatever r was
+        EXPECT_EQ(trimmedF13(r.worked.r), c.r);  // d1 × r/d1, whatever r was
         EXPECT_EQ(r.CR, 0.0f);
         EXPECT_EQ(r.RsD, 0.0f);
         EXPECT_EQ(r.row.points, 0);
@@ -52,15 +50,35 @@ TEST(VanedBend, VaneData) {
     }
 }
 
-TEST(VanedBend, AngleFactorScalesTheVanes) {
-    VanedSplitterInputs in = squareBend(1.0f, 0.3f, 45.0f);
-    in.vanes = BendType::CurvedSheet;
-    EXPECT_EQ(trimmedF13(vanedBend(in).Co1), "0.126897");  // 0.2 × KTh(45) = 0.2 × 0.634486
+// A vane type of none of the cases (the dialogue's undefined type) is
+// reported; with no Co' of its own the bend is still worked through, so
+// that its areas, ratios and friction stand beside coefficients of 0.
+TEST(VanedBend, AVaneTypeOfNoCaseIsReportedAndTheBendWorkedThrough) {
+    for (const int32_t vanes : {0, 4, 7}) {
+        SCOPED_TRACE(vanes);
+        VanedSplitterInputs in = squareBend(1.0f, 0.3f);
+        in.vanes = static_cast<VaneType>(vanes);
+        in.d2 = 20.0f;
+        const VanedSplitterResult r = vanedBend(in);
+        EXPECT_FALSE(r.ok());
+        ASSERT_EQ(r.reports.size(), 1);
+        EXPECT_EQ(r.reports[0].input, "vanes");
+        EXPECT_EQ(describe(r.reports[0]), "VANBND: vanes = " + std::to_string(vanes) + " is not one of its choices.");
+        EXPECT_EQ(r.CoBase, 0.0f);
+        EXPECT_EQ(r.Co1, 0.0f);
+        EXPECT_EQ(r.Co2, 0.0f);
+        EXPECT_EQ(r.length2.EqvL, 0.0f);
+        EXPECT_EQ(trimmedF13(r.a2), "200.000000");
+        EXPECT_EQ(trimmedF13(r.ratios.areaRatio), "0.500000");
+        EXPECT_EQ(trimmedF13(r.Hyd2), "13.333333");
+        EXPECT_GT(r.at2.fT, 0.0f);
+    }
 }
 
-TEST(SplitterBend, SplitterCount) {
-    for (int32_t count : {0, 4, 9, -1}) EXPECT_EQ(splitterCount(count), 1) << count;
-    for (int32_t count : {1, 2, 3}) EXPECT_EQ(splitterCount(count), count);
+TEST(VanedBend, AngleFactorScalesTheVanes) {
+    VanedSplitterInputs in = squareBend(1.0f, 0.3f, 45.0f);
+    in.vanes = VaneType::CurvedSheet;
+    EXPECT_EQ(trimmedF13(vanedBend(in).Co1), "0.126897");  // 0.2 × KTh(45) = 0.2 × 0.634486
 }
 
 TEST(SplitterBend, Coefficients) {
@@ -111,9 +129,9 @@ TEST(SplitterBend, Coefficients) {
         EXPECT_EQ(trimmedF13(r.RsD), c.RsD);
         EXPECT_EQ(trimmedF13(r.CoBase), c.CoBase);
         EXPECT_EQ(r.row.points, c.rowPoints);
-        EXPECT_EQ(r.r, in.r);  // a splitter bend keeps the radius entered
-        EXPECT_TRUE(r.rowReports.empty());
-        EXPECT_TRUE(r.reports.empty());
+        EXPECT_EQ(r.worked.r, in.r);  // a splitter bend keeps the radius entered
+        EXPECT_TRUE(r.ok());
+        EXPECT_FALSE(r.reports.has(Report::Kind::LookupFailure));
     }
 }
 
@@ -197,7 +215,7 @@ TEST(SplitterBend, ReferredToInletAndOutlet) {
 
 TEST(VanedBend, EquivalentLengthsAreNotLimited) {
     VanedSplitterInputs in = squareBend(1.0f, 0.3f);
-    in.vanes = BendType::CurvedSheet;
+    in.vanes = VaneType::CurvedSheet;
     in.d2 = 10000.0f;
     const VanedSplitterResult r = vanedBend(in);
     EXPECT_GT(r.length2.LD, 999999.0f);
@@ -206,8 +224,84 @@ TEST(VanedBend, EquivalentLengthsAreNotLimited) {
 
 TEST(VanedBend, HugeSectionsOverflow) {
     const VanedSplitterResult r = vanedBend(
-        {.vanes = BendType::CurvedSheet, .d1 = 1.1e19f, .w1 = 1.1e19f, .d2 = 1.1e19f, .theta = 90.0f, .e = kRoughness});
+        {.vanes = VaneType::CurvedSheet, .d1 = 1.1e19f, .w1 = 1.1e19f, .d2 = 1.1e19f, .theta = 90.0f, .e = kRoughness});
     EXPECT_TRUE(r.reports.has(Report::Kind::Overflow));
+}
+
+TEST(VanedSplitterBend, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        bool vanes;
+        VanedSplitterInputs in;
+        const char* input;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"vanes, negative inlet depth", true, {.d1 = -1, .w1 = 10, .d2 = 10, .theta = 90, .e = kRoughness}, "d1"},
+        {"vanes, no width", true, {.d1 = 10, .w1 = 0, .d2 = 10, .theta = 90, .e = kRoughness}, "w1"},
+        {"splitters, an outlet of no value", false, {.d1 = 10, .w1 = 10, .d2 = nan, .r = 10, .theta = 90}, "d2"},
+        {"splitters, a negative radius", false, {.d1 = 10, .w1 = 10, .d2 = 10, .r = -1, .theta = 90}, "r"},
+        {"splitters, an infinite angle", false, {.d1 = 10, .w1 = 10, .d2 = 10, .r = 10, .theta = INFINITY}, "theta"},
+        {"no splitters", false, {.splitters = 0, .d1 = 10, .w1 = 10, .d2 = 10, .r = 10, .theta = 90}, "splitters"},
+        {"four splitters", false, {.splitters = 4, .d1 = 10, .w1 = 10, .d2 = 10, .r = 10, .theta = 90}, "splitters"},
+    };
+    for (const Case& c : cases) {
+        const VanedSplitterResult r = c.vanes ? vanedBend(c.in) : splitterBend(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(r.reports[0].kind, Report::Kind::InvalidInput) << c.name;
+        EXPECT_EQ(r.reports[0].input, c.input) << c.name;
+        EXPECT_EQ(r.a1, 0.0f) << c.name;
+    }
+}
+
+TEST(VanedSplitterBend, WorksOutItsInputsWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        int32_t splitters;
+        float wd, rd, theta, e;
+        float workedTheta, workedE, workedWd, workedRd;
+        std::vector<const char*> held;
+    };
+    const std::vector<Case> cases = {
+        {"within every range", 1, 1, 1, 90, kRoughness, 90, kRoughness, 1, 1, {}},
+        {"above 180 degrees", 1, 1, 1, 200, kRoughness, 180, kRoughness, 1, 1, {"theta"}},
+        {"no angle, smooth", 1, 1, 1, 0, 0, kTiny, kTiny, 1, 1, {}},
+        {"w/d1 and r/d1 above their charts", 2, 20, 1.5f, 90, kRoughness, 90, kRoughness, 16, 1, {"w/d1", "r/d1"}},
+        {"three splitters beyond r/d1 0.65, held once", 3, 1, 1.5f, 90, kRoughness, 90, kRoughness, 1, 0.65f, {"r/d1"}},
+    };
+    for (const Case& c : cases) {
+        VanedSplitterInputs in = squareBend(c.wd, c.rd, c.theta);
+        in.splitters = c.splitters;
+        in.e = c.e;
+        const VanedSplitterResult r = splitterBend(in);
+        EXPECT_TRUE(r.ok()) << c.name;
+        EXPECT_EQ(r.worked.theta, c.workedTheta) << c.name;
+        EXPECT_EQ(r.worked.e, c.workedE) << c.name;
+        EXPECT_EQ(r.wd, c.workedWd) << c.name;
+        EXPECT_EQ(r.rd, c.workedRd) << c.name;
+        std::vector<std::string> held;
+        for (const Report& report : r.reports) {
+            if (report.kind == Report::Kind::Held) held.emplace_back(report.input);
+        }
+        EXPECT_EQ(held, std::vector<std::string>(c.held.begin(), c.held.end())) << c.name;
+    }
+    const VanedSplitterResult noRadius = splitterBend(squareBend(1.0f, 0.0f));
+    EXPECT_EQ(noRadius.worked.r, kTiny);
+    EXPECT_EQ(noRadius.kind, BendKind::Mitre);
+}
+
+// The curve ratio and the row's first stage come before the row; the angle
+// factor, BETA and the friction factor after it.
+TEST(SplitterBend, ReportsBeforeTheRowAreCounted) {
+    VanedSplitterInputs in = squareBend(20.0f, 1.0f);
+    in.d2 = 5.0f;
+    in.e = 1.0e-12f;
+    const VanedSplitterResult r = splitterBend(in);
+    EXPECT_EQ(reportKinds(r.reports),
+              (std::vector<Report::Kind>{Report::Kind::Held, Report::Kind::RatioAboveOne, Report::Kind::RoughnessFloor,
+                                         Report::Kind::RoughnessFloor}));
+    EXPECT_EQ(r.reportsBeforeRow, 1);
 }
 
 }  // namespace

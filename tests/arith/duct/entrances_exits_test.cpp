@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "support/printed.h"
@@ -27,7 +28,6 @@ TEST(DuctEnd, EntranceCoefficientByRadius) {
         {"sharp flush", E::Flush, 0.000001f, "     0.000000", "     0.499999", Lip::SharpEdged},
         {"r/d 0.1 projecting (a chart point)", E::Projecting, 1.0f, "     0.100000", "     0.130000", Lip::Rounded},
         {"r/d 0.1 flush", E::Flush, 1.0f, "     0.100000", "     0.110000", Lip::Rounded},
-        {"r/d 0.1, undefined end: flush", E::Undefined, 1.0f, "     0.100000", "     0.110000", Lip::Rounded},
         // 0.05 in single precision lies nearer 0.06 than 0.04: the points 0.04, 0.06, 0.08.
         {"r/d 0.05, between chart points", E::Projecting, 0.5f, "     0.050000", "     0.406250", Lip::Rounded},
         {"r/d 0.2, the chart's end", E::Flush, 2.0f, "     0.200000", "     0.030000", Lip::Rounded},
@@ -42,7 +42,7 @@ TEST(DuctEnd, EntranceCoefficientByRadius) {
         EXPECT_EQ(f13_6(r.rd), c.rd) << c.name;
         EXPECT_EQ(f13_6(r.Co), c.Co) << c.name;
         EXPECT_EQ(r.lip, c.lip) << c.name;
-        EXPECT_EQ(r.r, c.r) << c.name;
+        EXPECT_EQ(r.worked.r, c.r) << c.name;
         EXPECT_TRUE(r.reports.empty()) << c.name;
     }
 }
@@ -52,16 +52,18 @@ TEST(DuctEnd, ExitCoefficientsAndNoRadius) {
         EndType type;
         const char* Co;
     };
-    const std::vector<Case> cases = {{EndType::Projecting, "     1.000000"},
-                                     {EndType::Flush, "     0.880000"},
-                                     {EndType::Undefined, "     0.880000"}};
+    const std::vector<Case> cases = {{EndType::Projecting, "     1.000000"}, {EndType::Flush, "     0.880000"}};
     for (const Case& c : cases) {
-        const DuctEndResult r =
-            ductEnd({.end = DuctEnd::Exit, .type = c.type, .depth = 10, .width = 0, .r = 1.0f, .e = 0.00015f});
-        EXPECT_EQ(f13_6(r.Co), c.Co) << static_cast<int>(c.type);
-        EXPECT_EQ(r.r, 0.0f);
-        EXPECT_EQ(r.rd, 0.0f);
-        EXPECT_EQ(r.lip, Lip::Undefined);
+        // An exit reads no radius, whatever is given.
+        for (const float radius : {1.0f, -1.0f, std::nanf("")}) {
+            const DuctEndResult r =
+                ductEnd({.end = DuctEnd::Exit, .type = c.type, .depth = 10, .width = 0, .r = radius, .e = 0.00015f});
+            EXPECT_TRUE(r.ok()) << static_cast<int>(c.type);
+            EXPECT_EQ(f13_6(r.Co), c.Co) << static_cast<int>(c.type);
+            EXPECT_EQ(r.worked.r, 0.0f);
+            EXPECT_EQ(r.rd, 0.0f);
+            EXPECT_EQ(r.lip, Lip::None);
+        }
     }
 }
 
@@ -86,19 +88,59 @@ TEST(DuctEnd, SectionAndFriction) {
     }
 }
 
-TEST(DuctEnd, AFailedLookupIsReportedWithItsSite) {
-    // A negative radius lies below the chart: SUBSW 3, all values 0.
-    const DuctEndResult r =
-        ductEnd({.end = DuctEnd::Entrance, .type = EndType::Flush, .depth = 10, .width = 0, .r = -1, .e = 0.00015f});
-    ASSERT_FALSE(r.reports.empty());
-    const Report& report = *r.reports.begin();
-    EXPECT_EQ(report.kind, Report::Kind::LookupFailure);
-    EXPECT_EQ(report.status, 3);
-    EXPECT_EQ(report.unit, "DCTENT");
-    EXPECT_EQ(report.site, 11);
-    EXPECT_EQ(printedF(report.x, 7, 3), " -0.100");
-    EXPECT_EQ(report.value, 0.0f);
-    EXPECT_EQ(r.Co, 0.0f);
+// An input outside its domain is reported by name, and nothing is computed:
+// a negative radius once read below the entrance chart, an end type of
+// neither case once was worked as flush.
+TEST(DuctEnd, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        DuctEndInputs in;
+        const char* sentence;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"a negative radius",
+         {DuctEnd::Entrance, EndType::Flush, 10, 0, -1, 0.00015f},
+         "DCTENT: r = -1 must be 0 or more."},
+        {"an end type of neither",
+         {DuctEnd::Entrance, static_cast<EndType>(3), 10, 0, 1, 0.00015f},
+         "DCTENT: type = 3 is not one of its choices."},
+        {"an exit's end type of neither",
+         {DuctEnd::Exit, static_cast<EndType>(0), 10, 0, 0, 0.00015f},
+         "DCTXIT: type = 0 is not one of its choices."},
+        {"no depth", {DuctEnd::Exit, EndType::Flush, 0, 0, 0, 0.00015f}, "DCTXIT: d = 0 must be greater than 0."},
+        {"a width of no value",
+         {DuctEnd::Entrance, EndType::Flush, 10, nan, 1, 0.00015f},
+         "DCTENT: w is not a finite number."},
+        {"a negative width", {DuctEnd::Exit, EndType::Flush, 10, -2, 0, 0.00015f}, "DCTXIT: w = -2 must be 0 or more."},
+    };
+    for (const Case& c : cases) {
+        const DuctEndResult r = ductEnd(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.Co, 0.0f) << c.name;
+    }
+}
+
+TEST(DuctEnd, WorksOutItsInputsWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        float r, e;
+        float workedR, workedE;
+    };
+    const Case cases[] = {
+        {"no radius: 0.000001, sharp-edged", 0, 0.00015f, kTiny, 0.00015f},
+        {"a radius below the floor", 0.0000005f, 0.00015f, kTiny, 0.00015f},
+        {"smooth: e = 0.000001", 1, 0, 1, kTiny},
+    };
+    for (const Case& c : cases) {
+        const DuctEndResult r =
+            ductEnd({.end = DuctEnd::Entrance, .type = EndType::Flush, .depth = 10, .r = c.r, .e = c.e});
+        EXPECT_TRUE(r.reports.empty()) << c.name;
+        EXPECT_EQ(r.worked.r, c.workedR) << c.name;
+        EXPECT_EQ(r.worked.e, c.workedE) << c.name;
+    }
 }
 
 TEST(DuctEnd, HugeSectionsReportAnOverflow) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,6 @@ TEST(Obstruction, CoefficientsByShapeAndBlockage) {
         const ObstructionResult r =
             obstruction({.shape = c.shape, .section = c.section, .d2 = c.d2, .b = c.b, .e = 0.00015f});
         EXPECT_TRUE(r.reports.empty()) << c.name;
-        EXPECT_FALSE(r.closed) << c.name;
-        EXPECT_FALSE(r.beyondChart) << c.name;
         EXPECT_EQ(f13_6(r.a2), c.a2) << c.name;
         EXPECT_EQ(f13_6(r.a1), c.a1) << c.name;
         EXPECT_EQ(f13_6(r.ratio), c.ratio) << c.name;
@@ -66,8 +65,9 @@ TEST(Obstruction, CoefficientsByShapeAndBlockage) {
     }
 }
 
-// An obstruction as wide as the duct leaves no free area: no coefficient, no
-// lookup beyond the chart and no friction factor at a diameter of 0.000001.
+// An obstruction as wide as the duct leaves no free area: an invalid b, with
+// the areas and ratios the screen shows, and no coefficient, no lookup
+// beyond the chart and no friction factor at a diameter of 0.000001.
 TEST(Obstruction, ClosedDuctHasNoCoefficient) {
     struct Case {
         const char* name;
@@ -83,9 +83,13 @@ TEST(Obstruction, ClosedDuctHasNoCoefficient) {
     for (const Case& c : cases) {
         const ObstructionResult r =
             obstruction({.shape = ObstructionShape::Bar, .section = c.section, .d2 = c.d2, .b = c.b, .e = 0.00015f});
-        EXPECT_TRUE(r.closed) << c.name;
-        EXPECT_FALSE(r.beyondChart) << c.name;
-        EXPECT_TRUE(r.reports.empty()) << c.name;
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(r.reports[0].kind, Report::Kind::InvalidInput) << c.name;
+        EXPECT_EQ(r.reports[0].input, "b") << c.name;
+        EXPECT_EQ(r.reports[0].what, "fills the duct: no free area is left") << c.name;
+        EXPECT_EQ(r.Co1, 0.0f) << c.name;
+        EXPECT_EQ(r.at1.fT, 0.0f) << c.name;
         EXPECT_EQ(f13_6(r.a1), "     0.000000") << c.name;
         EXPECT_EQ(f13_6(r.d1), "     0.000001") << c.name;
         EXPECT_EQ(f13_6(r.blockage), c.blockage) << c.name;
@@ -123,8 +127,9 @@ TEST(Obstruction, BlockageBeyondTheChartHasNoCoefficient) {
         EXPECT_EQ(printedF(failure.x, 11, 5), c.blockage) << c.name;
         EXPECT_EQ(printedF(failure.value, 11, 5), "    0.00000") << c.name;
         EXPECT_EQ(failure.status, 3) << c.name;
-        EXPECT_TRUE(r.beyondChart) << c.name;
-        EXPECT_FALSE(r.closed) << c.name;
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_EQ(r.Co2, 0.0f) << c.name;
+        EXPECT_EQ(r.at2.fT, 0.0f) << c.name;
     }
 }
 
@@ -134,6 +139,42 @@ TEST(Obstruction, HugeDiameterReportsAnOverflow) {
     ASSERT_EQ(r.reports.end() - r.reports.begin(), 1);
     EXPECT_TRUE(r.reports.has(Report::Kind::Overflow));
     EXPECT_EQ(r.reports.begin()->unit, "STRDCT");
+}
+
+// A shape or section of none of its cases once read past the chart's
+// columns.
+TEST(Obstruction, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        ObstructionInputs in;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"a shape of none of its cases",
+         {static_cast<ObstructionShape>(7), kRectangular, 10, 2, 0.00015f},
+         "BARDCT: shape = 7 is not one of its choices."},
+        {"a section of neither",
+         {ObstructionShape::Cylinder, static_cast<CrossSection>(3), 10, 2, 0.00015f},
+         "CYLDCT: section = 3 is not one of its choices."},
+        {"no duct", {ObstructionShape::Strut, kRectangular, 0, 2, 0.00015f}, "STRDCT: d2 = 0 must be greater than 0."},
+        {"a negative obstruction",
+         {ObstructionShape::Bar, kCircular, 10, -2, 0.00015f},
+         "BARDCT: b = -2 must be greater than 0."},
+        {"an obstruction of no value",
+         {ObstructionShape::Bar, kCircular, 10, std::nanf(""), 0.00015f},
+         "BARDCT: b is not a finite number."},
+    };
+    for (const Case& c : cases) {
+        const ObstructionResult r = obstruction(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.a2, 0.0f) << c.name;
+    }
+    const ObstructionResult smooth =
+        obstruction({.shape = ObstructionShape::Bar, .section = kRectangular, .d2 = 10, .b = 2, .e = 0});
+    EXPECT_TRUE(smooth.ok());
+    EXPECT_EQ(smooth.worked.e, kTiny);
 }
 
 }  // namespace

@@ -65,13 +65,13 @@ TEST(Orifice, CoefficientsByPlaceAndAreaRatio) {
         // Published data for a thin orifice of half the duct's diameter give
         // about 1.9 on the orifice's velocity and 29.5 on the duct's (it
         // once showed 27.0 and 432).
-        {"run, 6 in in a 12 in duct", OrificePlace::Run, sixInTwelve, "    28.274311", "     0.250000",
-         "     1.687500", "    27.000002", "   112.140236", "  2074.800049", "  2074.800293"},
+        {"run, 6 in in a 12 in duct", OrificePlace::Run, sixInTwelve, "    28.274311", "     0.250000", "     1.687500",
+         "    27.000002", "   112.140236", "  2074.800049", "  2074.800293"},
         {"exit, 6 in in a 12 in duct", OrificePlace::Exit, sixInTwelve, "    28.274311", "     0.250000",
          "     1.000000", "    16.000000", "    66.453468", "  1229.511108", "  1229.511108"},
         // Below 0.01 the ratio is raised to it.
-        {"entrance, a1/a2 = 0.0025", OrificePlace::Entrance, pinhole, "     0.196349", "     0.010000",
-         "     0.025000", "   250.000000", "     0.890390", " 18513.277344", " 15427.730469"},
+        {"entrance, a1/a2 = 0.0025", OrificePlace::Entrance, pinhole, "     0.196349", "     0.010000", "     0.025000",
+         "   250.000000", "     0.890390", " 18513.277344", " 15427.730469"},
         {"run, a1/a2 = 0.0025", OrificePlace::Run, pinhole, "     0.196349", "     0.010000", "     0.025000",
          "   250.000000", "     0.890390", " 18513.277344", " 15427.730469"},
         {"exit, a1/a2 = 0.0025", OrificePlace::Exit, pinhole, "     0.196349", "     0.010000", "     1.000000",
@@ -99,7 +99,12 @@ TEST(Orifice, CoefficientsByPlaceAndAreaRatio) {
     };
     for (const Case& c : cases) {
         const OrificeResult r = orifice({.place = c.place, .passages = c.passages, .e = 0.00015f});
-        EXPECT_TRUE(r.reports.empty()) << c.name;
+        EXPECT_TRUE(r.ok()) << c.name;
+        // A ratio below the chart's 0.01 is worked out at 0.01 with a warning.
+        EXPECT_EQ(reportKinds(r.reports), r.passages.smaller.a / r.passages.larger.a < 0.01f
+                                              ? std::vector<Report::Kind>{Report::Kind::Held}
+                                              : std::vector<Report::Kind>{})
+            << c.name;
         EXPECT_EQ(f13_6(r.passages.smaller.a), c.a1) << c.name;
         EXPECT_EQ(f13_6(r.passages.ratios.areaRatio), c.ratio) << c.name;
         EXPECT_EQ(f13_6(r.Co1), c.Co1) << c.name;
@@ -167,15 +172,58 @@ TEST(Orifice, HugeDimensionsReportAnOverflowAndNothingElse) {
     EXPECT_EQ(r.reports.begin()->unit, "ORFENT");
 }
 
-TEST(CrossSectionChoice, OutsideOneToTwoIsCircular) {
+// An orifice of no place of its own once read past the chart's columns; a
+// negative orifice once computed as a positive one.
+TEST(Orifice, InvalidInputsAreReportedByName) {
     struct Case {
-        int32_t answer, kept;
+        const char* name;
+        OrificeInputs in;
+        const char* sentence;
     };
-    for (const Case& c : std::vector<Case>{{0, 1}, {-1, 1}, {1, 1}, {2, 2}, {3, 1}, {9, 1}}) {
-        EXPECT_EQ(crossSectionChoice(c.answer), c.kept) << c.answer;
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"a place of none of its cases",
+         {static_cast<OrificePlace>(7), {kCircular, 3, 0, 10, 0}, 0.00015f},
+         "ORFENT: place = 7 is not one of its choices."},
+        {"a negative orifice",
+         {OrificePlace::Entrance, {kCircular, -1, 0, 10, 0}, 0.00015f},
+         "ORFENT: d1 = -1 must be greater than 0."},
+        {"no duct", {OrificePlace::Run, {kCircular, 3, 0, 0, 0}, 0.00015f}, "ORFRUN: d2 = 0 must be greater than 0."},
+        {"a section of neither",
+         {OrificePlace::Exit, {static_cast<CrossSection>(0), 3, 0, 10, 0}, 0.00015f},
+         "ORFXIT: section = 0 is not one of its choices."},
+        {"a rectangular orifice's width of no value",
+         {OrificePlace::Run, {kRectangular, 3, nan, 10, 10}, 0.00015f},
+         "ORFRUN: w1 is not a finite number."},
+        {"a negative width",
+         {OrificePlace::Run, {kRectangular, 3, 4, 10, -10}, 0.00015f},
+         "ORFRUN: w2 = -10 must be 0 or more."},
+        {"a roughness of no value",
+         {OrificePlace::Run, {kCircular, 3, 0, 10, 0}, nan},
+         "ORFRUN: e is not a finite number."},
+    };
+    for (const Case& c : cases) {
+        const OrificeResult r = orifice(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.Co2, 0.0f) << c.name;
+        EXPECT_EQ(r.passages.smaller.a, 0.0f) << c.name;
     }
-    EXPECT_EQ(crossSectionOf(2), CrossSection::Rectangular);
-    EXPECT_EQ(crossSectionOf(1), CrossSection::Circular);
+}
+
+// A circular choice reads no widths, which stand as 0 among the worked
+// inputs, whatever they hold; a roughness of 0 is 0.000001.
+TEST(Orifice, WorksOutItsInputs) {
+    const OrificeResult r = orifice({OrificePlace::Run, {kCircular, 3, std::nanf(""), 10, -4}, 0});
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.worked.passages.w1, 0.0f);
+    EXPECT_EQ(r.worked.passages.w2, 0.0f);
+    EXPECT_EQ(r.worked.e, kTiny);
+    const OrificeResult pinhole = orifice({OrificePlace::Run, {kCircular, 0.5f, 0, 10, 0}, 0.00015f});
+    ASSERT_NE(pinhole.reports.find(Report::Kind::Held), nullptr);
+    EXPECT_EQ(describe(*pinhole.reports.find(Report::Kind::Held)),
+              "ORFRUN: a1/a2 = 0.0025 lies outside the range its method covers; worked out at 0.01.");
 }
 
 }  // namespace

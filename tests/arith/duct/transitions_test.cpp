@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "support/printed.h"
+#include "vantrosk/detail/passages.h"
 
 namespace vantrosk {
 namespace {
@@ -36,7 +38,8 @@ TEST(Transition, ChoosesTheFormulaByKindAndAngle) {
         // A contraction above 180 is worked at 180; an expansion keeps its angle.
         {"contraction at 200", T::Contraction, 1, 0, 2, 0, 200, "     0.375000", "     6.000000", "   180.000000"},
         {"expansion at 200", T::Expansion, 1, 0, 2, 0, 200, "     0.562500", "     9.000000", "   200.000000"},
-        {"no change of area", T::Contraction, 2, 0, 2, 0, 0, "     0.000000", "     0.000000", "     0.000000"},
+        {"no change of area, whatever the angle", T::Contraction, 2, 0, 2, 0, 30, "     0.000000", "     0.000000",
+         "     0.000000"},
         // A 10 in circle into a 10 x 10 in square: the same hydraulic
         // diameter, a1/a2 = 0.785397, a loss like any other change of area.
         {"circle into its square", T::Expansion, 10, kCircular, 10, 10, 30, "     0.030991", "     0.050241",
@@ -59,8 +62,8 @@ TEST(Transition, ChoosesTheFormulaByKindAndAngle) {
             {.kind = c.kind, .d1 = c.d1, .w1 = c.w1, .d2 = c.d2, .w2 = c.w2, .theta = c.theta, .e = 0.00015f});
         EXPECT_EQ(f13_6(r.Co1), c.Co1) << c.name;
         EXPECT_EQ(f13_6(r.Co2), c.Co2) << c.name;
-        EXPECT_EQ(f13_6(r.theta), c.thetaUsed) << c.name;
-        EXPECT_TRUE(r.reports.empty()) << c.name;
+        EXPECT_EQ(f13_6(r.worked.theta), c.thetaUsed) << c.name;
+        EXPECT_TRUE(r.ok()) << c.name;
     }
 }
 
@@ -102,11 +105,89 @@ TEST(Transition, FrictionAtEachHydraulicDiameter) {
     EXPECT_EQ(f13_6(r.length2.LD), f13_6(r.Co2 / r.at2.fT));
 }
 
+// The formulas see the areas alone: between sections of one area the angle
+// makes no difference, is worked out as 0, and the dialogue does not ask it.
 TEST(Transition, TheAngleMattersOnlyWhenTheAreasDiffer) {
-    EXPECT_TRUE(sameArea(10, 0, 10, 0));
-    EXPECT_TRUE(sameArea(10, 20, 20, 10));
-    EXPECT_FALSE(sameArea(10, kCircular, 10, 10));  // equal hydraulic diameters
-    EXPECT_FALSE(sameArea(1, 0, 2, 0));
+    EXPECT_TRUE(detail::sameArea(10, 0, 10, 0));
+    EXPECT_TRUE(detail::sameArea(10, 20, 20, 10));
+    EXPECT_FALSE(detail::sameArea(10, kCircular, 10, 10));  // equal hydraulic diameters
+    EXPECT_FALSE(detail::sameArea(1, 0, 2, 0));
+    const TransitionResult r =
+        transition({.kind = Transition::Expansion, .d1 = 10, .w1 = 20, .d2 = 20, .w2 = 10, .theta = 30, .e = 0.00015f});
+    EXPECT_EQ(r.worked.theta, 0.0f);
+    EXPECT_TRUE(r.reports.empty());
+}
+
+// A negative angle once gave negative coefficients, an angle of no value
+// a sudden expansion's.
+TEST(Transition, InvalidInputsAreReportedByName) {
+    struct Case {
+        const char* name;
+        TransitionInputs in;
+        const char* sentence;
+    };
+    using T = Transition;
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {"a contraction at -1 degree",
+         {T::Contraction, 1, 0, 2, 0, -1, 0.00015f},
+         "CNTRAC: theta = -1 must be 0 or more."},
+        {"an expansion at -1 degree",
+         {T::Expansion, 1, 0, 2, 0, -1, 0.00015f},
+         "EXPNSN: theta = -1 must be 0 or more."},
+        {"a contraction at an angle of no value",
+         {T::Contraction, 1, 0, 2, 0, nan, 0.00015f},
+         "CNTRAC: theta is not a finite number."},
+        {"an expansion at an angle of no value",
+         {T::Expansion, 1, 0, 2, 0, nan, 0.00015f},
+         "EXPNSN: theta is not a finite number."},
+        {"no smaller section", {T::Contraction, 0, 0, 2, 0, 30, 0.00015f}, "CNTRAC: d1 = 0 must be greater than 0."},
+        {"a negative width", {T::Expansion, 1, 0, 2, -3, 30, 0.00015f}, "EXPNSN: w2 = -3 must be 0 or more."},
+        {"an equal-area height of no value",
+         {T::EqualArea, nan, 10, 0, 0, 30, 0.00015f},
+         "EQAREA: h1 is not a finite number."},
+        {"a kind of none of its cases",
+         {static_cast<T>(5), 1, 0, 2, 0, 30, 0.00015f},
+         "EQAREA: kind = 5 is not one of its choices."},
+    };
+    for (const Case& c : cases) {
+        const TransitionResult r = transition(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.Co1, 0.0f) << c.name;
+        EXPECT_EQ(r.Co2, 0.0f) << c.name;
+    }
+}
+
+// The limits the dialogue applies are the fitting's own: an angle of 0 is
+// 0.000001, a contraction's above 180 is held there with a warning (an
+// expansion's and an equal-area one's are taken as they are), an
+// equal-area transformation has its one section at both ends, and a
+// roughness of 0 is 0.000001.
+TEST(Transition, WorksOutItsInputsWithinTheirLimits) {
+    struct Case {
+        const char* name;
+        TransitionInputs in;
+        float theta, d2, w2, e;
+        bool held;
+    };
+    using T = Transition;
+    const Case cases[] = {
+        {"a contraction at 0 degrees", {T::Contraction, 1, 0, 2, 0, 0, 0.00015f}, kTiny, 2, 0, 0.00015f, false},
+        {"a contraction at 200", {T::Contraction, 1, 0, 2, 0, 200, 0.00015f}, 180, 2, 0, 0.00015f, true},
+        {"an expansion at 200", {T::Expansion, 1, 0, 2, 0, 200, 0.00015f}, 200, 2, 0, 0.00015f, false},
+        {"an equal-area transformation", {T::EqualArea, 10, 20, 3, 3, 0, 0}, kTiny, 10, 20, kTiny, false},
+    };
+    for (const Case& c : cases) {
+        const TransitionResult r = transition(c.in);
+        EXPECT_TRUE(r.ok()) << c.name;
+        EXPECT_EQ(r.worked.theta, c.theta) << c.name;
+        EXPECT_EQ(r.worked.d2, c.d2) << c.name;
+        EXPECT_EQ(r.worked.w2, c.w2) << c.name;
+        EXPECT_EQ(r.worked.e, c.e) << c.name;
+        EXPECT_EQ(r.reports.has(Report::Kind::Held), c.held) << c.name;
+    }
 }
 
 TEST(Transition, ASmallerSectionLargerThanTheLargerIsReportedAndComputed) {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "support/printed.h"
+#include "vantrosk/detail/duct_limits.h"
 
 namespace vantrosk {
 namespace {
@@ -47,7 +49,7 @@ TEST(WireScreen, CoefficientsByPassage) {
     };
     for (const Case& c : cases) {
         const WireScreenResult r = wireScreen({.passages = c.passages, .passage = c.passage, .n = c.n, .e = 0.00015f});
-        EXPECT_TRUE(r.reports.empty()) << c.name;
+        EXPECT_TRUE(r.ok()) << c.name;
         EXPECT_EQ(f13_6(r.passageRatio), c.ratio) << c.name;
         EXPECT_EQ(f13_6(r.Co1), c.Co1) << c.name;
         EXPECT_EQ(f13_6(r.Co2), c.Co2) << c.name;
@@ -142,28 +144,109 @@ TEST(ScreenLimits, OpenAreaIsHeldToTheChart) {
     };
     for (const Case& c : std::vector<Case>{
              {0.0f, 0.1f}, {-0.5f, 0.1f}, {0.05f, 0.1f}, {0.1f, 0.1f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {1.5f, 1.0f}}) {
-        EXPECT_EQ(limitOpenArea(c.answer), c.kept) << c.answer;
+        EXPECT_EQ(detail::limitOpenArea(c.answer), c.kept) << c.answer;
     }
     const PlateResult r = perforatedPlate(
-        {.section = kCircular, .d = 10.0f, .w = 0.0f, .td = 0.015f, .n = limitOpenArea(0.0f), .e = 0.00015f});
+        {.section = kCircular, .d = 10.0f, .w = 0.0f, .td = 0.015f, .n = detail::limitOpenArea(0.0f), .e = 0.00015f});
     EXPECT_TRUE(r.reports.empty());
     EXPECT_EQ(f13_6(r.openArea), "    10.000000");
 }
 
-TEST(ScreenLimits, ThicknessAndPosition) {
-    EXPECT_EQ(limitThickness(0.0f), 0.015f);
-    EXPECT_EQ(limitThickness(0.01f), 0.015f);
-    EXPECT_EQ(limitThickness(0.3f), 0.3f);
-    EXPECT_EQ(limitThickness(0.7f), 0.6f);
+TEST(ScreenLimits, Thickness) {
+    EXPECT_EQ(detail::limitThickness(0.0f), 0.015f);
+    EXPECT_EQ(detail::limitThickness(0.01f), 0.015f);
+    EXPECT_EQ(detail::limitThickness(0.3f), 0.3f);
+    EXPECT_EQ(detail::limitThickness(0.7f), 0.6f);
+}
+
+// What the dialogue holds before it computes, each fitting holds itself,
+// with a warning: n to 0.1 ... 1.0, t/d to 0.015 ... 0.600.
+TEST(ScreenLimits, TheFittingsHoldTheirInputsThemselves) {
     struct Case {
-        int32_t answer, kept;
+        float td, n;
+        std::vector<const char*> held;
     };
-    for (const Case& c : std::vector<Case>{{0, 0}, {1, 1}, {2, 2}, {3, 1}, {9, 1}, {-1, 1}}) {
-        EXPECT_EQ(screenPositionChoice(c.answer), c.kept) << c.answer;
+    const std::vector<Case> cases = {
+        {0.3f, 0.5f, {}},
+        {0.01f, 0.5f, {"td"}},
+        {0.7f, 0.05f, {"td", "n"}},
+        {0.3f, 1.5f, {"n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t/d " << c.td << ", n " << c.n);
+        const PlateResult plate =
+            perforatedPlate({.section = kCircular, .d = 10.0f, .td = c.td, .n = c.n, .e = 0.00015f});
+        const PlateResult held = perforatedPlate({.section = kCircular,
+                                                  .d = 10.0f,
+                                                  .td = detail::limitThickness(c.td),
+                                                  .n = detail::limitOpenArea(c.n),
+                                                  .e = 0.00015f});
+        EXPECT_TRUE(plate.ok());
+        EXPECT_EQ(plate.Co, held.Co);
+        EXPECT_EQ(plate.worked.td, detail::limitThickness(c.td));
+        EXPECT_EQ(plate.worked.n, detail::limitOpenArea(c.n));
+        std::vector<std::string> names;
+        for (const Report& report : plate.reports) names.emplace_back(report.input);
+        EXPECT_EQ(names, std::vector<std::string>(c.held.begin(), c.held.end()));
     }
-    EXPECT_EQ(screenPassageOf(2), ScreenPassage::Large);
-    EXPECT_EQ(screenPassageOf(0), ScreenPassage::Small);
-    EXPECT_EQ(screenPassageOf(1), ScreenPassage::Small);
+    const WireScreenResult screen = wireScreen(
+        {.passages = {kCircular, 5.0f, 0.0f, 10.0f, 0.0f}, .passage = ScreenPassage::Large, .n = 2.0f, .e = 0});
+    EXPECT_TRUE(screen.ok());
+    EXPECT_EQ(screen.worked.n, 1.0f);
+    EXPECT_EQ(screen.worked.e, kTiny);
+    EXPECT_EQ(f13_6(screen.openArea), "   100.000000");
+}
+
+// A plate with t/d = 0 once gave Co = +inf; a passage of none of its cases
+// or an open area of no value are as invalid.
+TEST(ScreenLimits, InvalidInputsAreReportedByName) {
+    const float nan = std::nanf("");
+    struct PlateCase {
+        const char* name;
+        PlateInputs in;
+        const char* sentence;
+    };
+    const PlateCase plates[] = {
+        {"t/d = 0", {kCircular, 10, 0, 0, 0.5f, 0.00015f}, "PRFPLT: td = 0 must be greater than 0."},
+        {"no open area", {kCircular, 10, 0, 0.1f, 0, 0.00015f}, "PRFPLT: n = 0 must be greater than 0."},
+        {"a negative diameter", {kCircular, -10, 0, 0.1f, 0.5f, 0.00015f}, "PRFPLT: d = -10 must be greater than 0."},
+        {"a section of neither",
+         {static_cast<CrossSection>(0), 10, 0, 0.1f, 0.5f, 0.00015f},
+         "PRFPLT: section = 0 is not one of its choices."},
+        {"a rectangle's width of no value",
+         {kRectangular, 10, nan, 0.1f, 0.5f, 0.00015f},
+         "PRFPLT: w is not a finite number."},
+    };
+    for (const PlateCase& c : plates) {
+        const PlateResult r = perforatedPlate(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.Co, 0.0f) << c.name;
+    }
+    struct ScreenCase {
+        const char* name;
+        WireScreenInputs in;
+        const char* sentence;
+    };
+    const ScreenCase screens[] = {
+        {"a passage of neither",
+         {{kCircular, 5, 0, 10, 0}, static_cast<ScreenPassage>(0), 0.5f, 0.00015f},
+         "SCREEN: passage = 0 is not one of its choices."},
+        {"an open area of no value",
+         {{kCircular, 5, 0, 10, 0}, ScreenPassage::Small, nan, 0.00015f},
+         "SCREEN: n is not a finite number."},
+        {"no larger passage",
+         {{kCircular, 5, 0, 0, 0}, ScreenPassage::Small, 0.5f, 0.00015f},
+         "SCREEN: d2 = 0 must be greater than 0."},
+    };
+    for (const ScreenCase& c : screens) {
+        const WireScreenResult r = wireScreen(c.in);
+        EXPECT_FALSE(r.ok()) << c.name;
+        ASSERT_EQ(r.reports.size(), 1) << c.name;
+        EXPECT_EQ(describe(r.reports[0]), c.sentence) << c.name;
+        EXPECT_EQ(r.Co1, 0.0f) << c.name;
+    }
 }
 
 }  // namespace
