@@ -1,10 +1,10 @@
 #include "vantrosk/calc/cnvrsn.h"
 
 #include <cmath>
-#include <limits>
 
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/relations.h"
 
@@ -12,16 +12,15 @@ namespace vantrosk {
 using namespace detail;
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr std::string_view kUnit = "CNVRSN";
 
 constexpr InputSpec kInputs[] = {
-    {"d", "reference inside diameter", Quantity::Length, Domain::Positive, kTiny, kInf, NAN},
-    {"kt", "loss coefficient Kt to convert (0 when cv is given)", Quantity::None, Domain::NonNegative, kTiny, kInf,
+    {"d", "reference inside diameter", Quantity::Length, Domain::Positive, kTiny, kUnbounded, NAN},
+    {"kt", "loss coefficient Kt to convert (0 when cv is given)", Quantity::None, Domain::NonNegative, kTiny,
+     kUnbounded, 0.0f},
+    {"cv", "flow coefficient Cv to convert instead (0 for none)", Quantity::None, Domain::NonNegative, 0.0f, kUnbounded,
      0.0f},
-    {"cv", "flow coefficient Cv to convert instead (0 for none)", Quantity::None, Domain::NonNegative, 0.0f, kInf,
-     0.0f},
-    {"e", "absolute roughness", Quantity::Roughness, Domain::Finite, -kInf, kInf, 0.00015f},
+    kRoughnessInput,
 };
 
 }  // namespace
@@ -42,7 +41,7 @@ ConversionResult convert(const ConversionInputs& in) {
     ConversionInputs& w = r.worked;
     w = in;
     w.d = held(r.reports, kUnit, kInputs[0], in.d);
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(in.e);
     const float d = w.d;
     if (fromCv) {
         // 894 is 29.9 squared to the nearest whole number.

@@ -1,27 +1,26 @@
 #include "vantrosk/calc/ntype8.h"
 
 #include <cmath>
-#include <limits>
 
 #include "vantrosk/detail/calculators.h"
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 using namespace detail;
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr std::string_view kUnit = "NTYPE8";
 
 constexpr InputSpec kInputs[] = {
-    {"q", "flow at the known point", Quantity::Any, Domain::Positive, kTiny, kInf, NAN},
-    {"dp", "pressure drop at the known point", Quantity::Any, Domain::Positive, kTiny, kInf, NAN},
+    {"q", "flow at the known point", Quantity::Any, Domain::Positive, kTiny, kUnbounded, NAN},
+    {"dp", "pressure drop at the known point", Quantity::Any, Domain::Positive, kTiny, kUnbounded, NAN},
     {"x", "exponent", Quantity::None, Domain::Positive, kLeastExponent, kGreatestExponent, NAN},
-    {"trial_q", "trial flow (0 for none)", Quantity::Any, Domain::NonNegative, 0.0f, kInf, 0.0f},
+    {"trial_q", "trial flow (0 for none)", Quantity::Any, Domain::NonNegative, 0.0f, kUnbounded, 0.0f},
     {"trial_dp", "trial pressure drop (0 for none; not with a trial flow)", Quantity::Any, Domain::NonNegative, 0.0f,
-     kInf, 0.0f},
+     kUnbounded, 0.0f},
 };
 
 }  // namespace

@@ -1,19 +1,18 @@
 #include "vantrosk/calc/proprt.h"
 
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "vantrosk/detail/calculators.h"
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/lookup.h"
 
 namespace vantrosk {
 using namespace detail;
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr std::string_view kUnit = "PROPRT";
 
 // T (F); then for air (0 psig), saturated water and SAE 80/90 gear oil in
@@ -50,9 +49,9 @@ constexpr Choice kFluids[] = {
 };
 
 constexpr InputSpec kInputs[] = {
-    {"t", "fluid temperature (32 to 3000 F; water and gear oil to 600 F)", Quantity::Temperature, Domain::Finite, -kInf,
-     kInf, 60.0f},
-    {"fluid", "fluid", Quantity::Choice, Domain::Choice, -kInf, kInf, NAN, kFluids},
+    {"t", "fluid temperature (32 to 3000 F; water and gear oil to 600 F)", Quantity::Temperature, Domain::Finite,
+     -kUnbounded, kUnbounded, 60.0f},
+    {"fluid", "fluid", Quantity::Choice, Domain::Choice, -kUnbounded, kUnbounded, NAN, kFluids},
 };
 
 Properties siOf(const Properties& p) {

@@ -1,17 +1,16 @@
 #include "vantrosk/calc/vpress.h"
 
 #include <cmath>
-#include <limits>
 
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 using namespace detail;
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr std::string_view kUnit = "VPRESS";
 
 // Pv = Rho v**2 / (2g x 144) in psi, with g = 32.2 ft/s2: the velocity
@@ -22,11 +21,11 @@ constexpr float kTwoGTimes144 = 2.0f * 32.2f * 144.0f;
 constexpr float kWaterRho = 62.426f;  // lb/ft3 at 40F
 
 constexpr InputSpec kInputs[] = {
-    {"rho", "fluid density", Quantity::Density, Domain::Positive, kTiny, kInf, NAN},
-    {"v", "velocity", Quantity::Velocity, Domain::NonNegative, 0.0f, kInf, NAN},
-    {"trial_v", "trial velocity (0 for none)", Quantity::Velocity, Domain::NonNegative, 0.0f, kInf, 0.0f},
+    {"rho", "fluid density", Quantity::Density, Domain::Positive, kTiny, kUnbounded, NAN},
+    {"v", "velocity", Quantity::Velocity, Domain::NonNegative, 0.0f, kUnbounded, NAN},
+    {"trial_v", "trial velocity (0 for none)", Quantity::Velocity, Domain::NonNegative, 0.0f, kUnbounded, 0.0f},
     {"trial_pv", "trial velocity pressure (0 for none; not with a trial velocity)", Quantity::Pressure,
-     Domain::NonNegative, 0.0f, kInf, 0.0f},
+     Domain::NonNegative, 0.0f, kUnbounded, 0.0f},
 };
 
 // A velocity (ft/s) and its velocity pressure (psi) completed with the

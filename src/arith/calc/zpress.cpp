@@ -1,24 +1,24 @@
 #include "vantrosk/calc/zpress.h"
 
 #include <cmath>
-#include <limits>
 
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/limits.h"
 
 namespace vantrosk {
 using namespace detail;
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr std::string_view kUnit = "ZPRESS";
 
 constexpr InputSpec kInputs[] = {
-    {"rho", "fluid density", Quantity::Density, Domain::Positive, kTiny, kInf, NAN},
-    {"dz", "elevation difference (0 when pz is given)", Quantity::Distance, Domain::NonNegative, kTiny, kInf, 0.0f},
+    {"rho", "fluid density", Quantity::Density, Domain::Positive, kTiny, kUnbounded, NAN},
+    {"dz", "elevation difference (0 when pz is given)", Quantity::Distance, Domain::NonNegative, kTiny, kUnbounded,
+     0.0f},
     {"pz", "pressure whose elevation difference is wanted (0 for none)", Quantity::Pressure, Domain::NonNegative, 0.0f,
-     kInf, 0.0f},
+     kUnbounded, 0.0f},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The limits the calculators apply, which their screens apply too before
-// they store an answer: the floor of a flow, pressure drop, density or
-// diameter, the exponent's range of a flow-function node, and the
-// temperatures of the property chart.
+// they store an answer: the exponent's range of a flow-function node, and
+// the temperatures of the property chart (the floor of a flow, pressure
+// drop, density or diameter is detail/inputs.h's raisedToTiny).
 #pragma once
 
 #include <algorithm>
@@ -9,10 +9,6 @@
 #include "vantrosk/core/values.h"
 
 namespace vantrosk::detail {
-
-// A flow, pressure drop, density or diameter below 0.000001 is worked out
-// at 0.000001.
-inline float raisedToTiny(float value) { return value < kTiny ? kTiny : value; }
 
 // The exponent of a flow-function node is worked out within 0.2 to 5.
 inline constexpr float kLeastExponent = 0.2f;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "vantrosk/catalogue/catalogue.h"
-#include "vantrosk/detail/piping_inputs.h"
+#include "vantrosk/detail/inputs.h"
 
 namespace vantrosk::detail {
 

@@ -10,6 +10,7 @@
 #include "vantrosk/core/reports.h"
 #include "vantrosk/detail/calculators.h"
 #include "vantrosk/detail/checks.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/duct/bends_common.h"
 
 namespace vantrosk::detail {

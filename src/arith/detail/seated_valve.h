@@ -12,7 +12,7 @@
 
 #include "vantrosk/catalogue/catalogue.h"
 #include "vantrosk/detail/associated_pipe.h"
-#include "vantrosk/detail/piping_inputs.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/piping/seated_valve.h"
 
 namespace vantrosk::detail {

@@ -6,7 +6,7 @@
 #include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/lookup.h"
 #include "vantrosk/detail/pipe_bends.h"
-#include "vantrosk/detail/piping_inputs.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {

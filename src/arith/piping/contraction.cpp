@@ -1,12 +1,12 @@
 #include "vantrosk/piping/contraction.h"
 
 #include <cmath>
-#include <limits>
 
 #include "vantrosk/core/area_ratios.h"
 #include "vantrosk/core/formulas.h"
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/relations.h"
 
@@ -14,13 +14,11 @@ namespace vantrosk {
 using namespace detail;
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-
 constexpr InputSpec kInputs[] = {
-    {"d1", "smaller inside diameter", Quantity::Length, Domain::Positive, 0.0f, kInf, NAN},
-    {"d2", "larger inside diameter", Quantity::Length, Domain::Positive, 0.0f, kInf, NAN},
+    {"d1", "smaller inside diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN},
+    {"d2", "larger inside diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN},
     {"theta", "average transition angle", Quantity::Angle, Domain::NonNegative, 0.0f, 180.0f, 180.0f},
-    {"e", "absolute roughness", Quantity::Roughness, Domain::Finite, -kInf, kInf, 0.00015f},
+    kRoughnessInput,
 };
 
 std::string_view unitName(DiameterChange kind) { return kind == DiameterChange::Contraction ? "CNTRCT" : "EXPANS"; }
@@ -37,7 +35,7 @@ DiameterChangeResult diameterChange(const DiameterChangeInputs& in) {
     DiameterChangeInputs& w = r.worked;
     w = in;
     w.theta = in.d1 == in.d2 ? 0.0f : limitAngle(held(r.reports, unit, kInputs[2], in.theta), 180.0f);
-    if (w.e == 0.0f) w.e = kTiny;
+    w.e = workedRoughness(in.e);
     const float d1 = w.d1, d2 = w.d2, theta = w.theta, e = w.e;
 
     r.a1 = circleArea(d1);

@@ -5,7 +5,7 @@
 #include "vantrosk/detail/lgrng.h"
 #include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/lookup.h"
-#include "vantrosk/detail/piping_inputs.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {

@@ -7,7 +7,7 @@
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
 #include "vantrosk/detail/limits.h"
-#include "vantrosk/detail/piping_inputs.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {

@@ -7,6 +7,7 @@
 #include "screens/core/report_screens.h"
 #include "screens/core/result_lines.h"
 #include "vantrosk/detail/calculators.h"
+#include "vantrosk/detail/inputs.h"
 
 namespace vantrosk {
 

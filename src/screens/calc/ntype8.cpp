@@ -5,6 +5,7 @@
 #include "screens/calc/calc_state.h"
 #include "screens/core/report_screens.h"
 #include "vantrosk/detail/calculators.h"
+#include "vantrosk/detail/inputs.h"
 
 namespace vantrosk {
 

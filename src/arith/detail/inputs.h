@@ -1,6 +1,7 @@
-// The catalogue's description of what every piping fitting takes alike, an
-// entry's coefficient by name, and the computation of an entry with a
-// choice among its inputs.
+// What the fittings and calculators of every family take alike: the
+// unbounded end of a range, the roughness input, the floor of a value that
+// cannot be 0; an entry's coefficient by name, and the computation of an
+// entry with a choice among its inputs.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,10 @@ inline constexpr InputSpec kRoughnessInput{
 
 // A roughness of exactly 0 is worked out as 0.000001.
 inline float workedRoughness(float e) { return e == 0.0f ? kTiny : e; }
+
+// A flow, pressure drop, density or diameter below 0.000001 is worked out
+// at 0.000001.
+inline float raisedToTiny(float value) { return value < kTiny ? kTiny : value; }
 
 // The position of the output of this name, or -1: an entry's plain
 // coefficient, named.
