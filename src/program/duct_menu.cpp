@@ -1,14 +1,15 @@
 // VNTMEN's items and where each unit lives: its arithmetic in arith/duct and
-// its screens in screens/duct, under the same file name.
+// its screens in screens/duct, under the same file name (the internals they
+// share in arith/detail: sections, passages, two_way_chart).
 //   CRCBND                 bends_circular       (with bends_common)
 //   RCTBND                 bends_rectangular    (with bends_common)
 //   VANBND SPLBND          bends_vaned_splitter (with bends_common, bends_rectangular)
-//   DAMPRS CHKDMP          dampers         (with duct_section)
-//   CNTRAC EXPNSN EQAREA   transitions     (with duct_section)
-//   DCTENT DCTXIT          entrances_exits (with duct_section)
-//   ORFENT ORFRUN ORFXIT   orifices        (with passages, duct_section)
+//   DAMPRS CHKDMP          dampers
+//   CNTRAC EXPNSN EQAREA   transitions
+//   DCTENT DCTXIT          entrances_exits
+//   ORFENT ORFRUN ORFXIT   orifices        (with passages)
 //   BARDCT CYLDCT STRDCT   obstructions
-//   SCREEN PRFPLT          wire_screens    (with passages, duct_section)
+//   SCREEN PRFPLT          wire_screens    (with passages)
 //   TEES90 WYES45          tees_wyes       (shared with piping)
 #include "program/duct_menu.h"
 

@@ -1,5 +1,7 @@
 // TUBMEN's items and where each unit lives: its arithmetic in arith/piping
-// and its screens in screens/piping, under the same file name.
+// and its screens in screens/piping, under the same file name (the valves'
+// shared internals in arith/detail/seated_valve, the associated pipe's
+// prompt in screens/piping/associated_pipe).
 //   CNTRCT EXPANS          contraction
 //   GATVLV BALVLV          gate_ball      (with seated_valve, associated_pipe)
 //   GLBVLV LFTCHK STPCHK   globe_check    (with seated_valve, associated_pipe)
