@@ -2,6 +2,8 @@
 // families, after the 1989 ASHRAE Handbook of Fundamentals and the sources
 // each header names: every function takes its inputs in inches, degrees and
 // feet (roughness), and gives fully-turbulent loss coefficients Co.
+//
+// Units: inches, square inches, degrees, feet of roughness.
 #pragma once
 
 #include "vantrosk/duct/bends_circular.h"

@@ -1,6 +1,8 @@
 // The piping fittings of VANTROSK, after Crane Co. Technical Paper No. 410
 // (1988): every function takes its inputs in inches, square inches, degrees
 // and feet (roughness), and gives fully-turbulent loss coefficients Kt.
+//
+// Units: inches, square inches, degrees, feet of roughness.
 #pragma once
 
 #include "vantrosk/piping/bends.h"

@@ -6,6 +6,8 @@
 // inches, degrees, feet of roughness, as each header says) and returns one
 // result, whose ok() tells whether its numbers may be used and whose
 // reports say what was found on the way (describe() gives each a sentence).
+//
+// Units: the program's own (in, in2, ft, deg, psi, lb/ft3, F); catalogue/units.h converts from SI.
 #pragma once
 
 #include "vantrosk/calc.h"

@@ -7,6 +7,8 @@
 // Values are in the program's units, the quantity's `us` unit of
 // catalogue/units.h (inches, feet of roughness, degrees, ...); fromSI() and
 // findUnit() convert from others.
+//
+// Units: values in the program's units of each input's and output's Quantity.
 #pragma once
 
 #include <cstdint>

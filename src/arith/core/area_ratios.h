@@ -1,5 +1,7 @@
 // BETA: the ratios of a smaller area to a larger one, which the contraction
 // and enlargement formulas take.
+//
+// Units: the two areas in any one unit (square inches in the fittings); the ratios are pure numbers.
 #pragma once
 
 #include "vantrosk/core/reports.h"

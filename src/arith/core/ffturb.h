@@ -1,6 +1,8 @@
 // FFTURB: the fully-turbulent Darcy friction factor fT from the relative
 // roughness e/D, read from the fully-rough branch of the Moody chart in
 // log-log form.
+//
+// Units: the relative roughness e/D is a pure number (12 × e in ft / D in in); fT too.
 #pragma once
 
 #include "vantrosk/core/reports.h"

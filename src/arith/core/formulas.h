@@ -4,6 +4,8 @@
 // diameter, from beta4 = β⁴, beta2 = β², the angle Theta (degrees) and, for
 // formulas 5 to 7, the valve's own coefficient K1; and beside it the
 // coefficient referred to the smaller diameter.
+//
+// Units: beta4, beta2 and the coefficients are pure numbers; Theta in degrees.
 #pragma once
 
 namespace vantrosk {

@@ -1,6 +1,8 @@
 // What a computation says beside its numbers: its errors, which make its
 // numbers unusable, and its warnings, which travel with numbers that stand.
 // Reports are data; describe() gives each one a plain sentence.
+//
+// Units: a report's values are in the program's units of the input or chart it names.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The values every fitting's result is made of. Lengths are in inches,
 // areas in square inches, roughness in feet.
+//
+// Units: lengths in inches, areas in square inches, roughness and equivalent lengths in feet.
 #pragma once
 
 namespace vantrosk {
