@@ -1,6 +1,8 @@
 // A few fittings of both families, piping and ductwork, computed through the
 // VANTROSK arithmetic library with no dialogue: each fitting is one pure
-// function from its inputs to its result.
+// function from its inputs to its result, whose ok() says whether its numbers
+// stand and whose reports say why not; and the catalogue, which describes
+// every fitting and computes any of them by name.
 #include <vantrosk/vantrosk.h>
 
 #include <cstdio>
@@ -47,5 +49,27 @@ int main() {
     // Kt = 1 in a 2 in pipe as a flow coefficient.
     const ConversionResult conversion = convert({.d = 2.0f, .kt = 1.0f, .e = 0.00015f});
     std::printf("%-36s Cv=%10.6f\n", "Kt 1 at 2 in as Cv", conversion.Cv);
+
+    // An input outside its domain: no numbers, and a report that says why.
+    const DiameterChangeResult wrong =
+        diameterChange({.kind = DiameterChange::Contraction, .d1 = -1.0f, .d2 = 2.0f, .theta = 30.0f, .e = 0.00015f});
+    if (!wrong.ok()) {
+        for (const Report& report : wrong.reports) std::printf("%s\n", describe(report).c_str());
+    }
+
+    // Every entry of the catalogue, and one computed by name: a 90-degree
+    // bend in a 12 in round duct on a 15 in radius, the other inputs left at
+    // the values the catalogue gives them.
+    std::printf("%zu fittings and calculators, among them:\n", catalogue().size());
+    for (const Entry& entry : catalogue()) {
+        if (entry.ductItem == 1 || entry.pipingItem == 1) {
+            std::printf("  %.*s  %.*s\n", static_cast<int>(entry.code.size()), entry.code.data(),
+                        static_cast<int>(entry.title.size()), entry.title.data());
+        }
+    }
+    const Entry& crcbnd = *findEntry("CRCBND");
+    const NamedValue values[] = {{"d", 12.0f}, {"r", 15.0f}, {"theta", 90.0f}, {"e", 0.0003f}};
+    const Evaluation byName = evaluate(crcbnd, values);
+    std::printf("CRCBND by name: Co=%f\n", byName.values[outputIndex(crcbnd, "Co")]);
     return 0;
 }
