@@ -8,6 +8,7 @@
 // Each round computes every fitting of the mix once for each of its inputs;
 // the default of 2000 rounds takes about a second. It prints the time per
 // call of each fitting and the mean over the whole mix.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,17 @@ using namespace vantrosk::bench;
 
 constexpr size_t kInputs = 1024;
 
+// The fittings the Python library fluids also computes by Crane's methods
+// (bench/fluids_peer.py times it on the same inputs).
+constexpr std::string_view kCraneAlsoInFluids[] = {"CNTRCT", "EXPANS", "GATVLV", "BALVLV", "GLBVLV", "LFTCHK",
+                                                   "STPCHK", "SWGCHK", "FTSVLV", "TLTCHK", "FLYVLV", "PLGVLV",
+                                                   "MITBND", "PIPBND", "PIPENT", "PIPXIT"};
+
+bool alsoInFluids(std::string_view code) {
+    return std::find(std::begin(kCraneAlsoInFluids), std::end(kCraneAlsoInFluids), code) !=
+           std::end(kCraneAlsoInFluids);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,7 +47,7 @@ int main(int argc, char** argv) {
     const std::vector<Inputs> inputs = variedInputs(kInputs);
     const auto perRound = static_cast<double>(kInputs);
     volatile float sink = 0;
-    double total = 0;
+    double total = 0, crane = 0;
     std::printf("%-8s %12s\n", "fitting", "ns per call");
     for (const Fitting& fitting : mix()) {
         float sum = 0;
@@ -47,9 +59,12 @@ int main(int argc, char** argv) {
         sink = sink + sum;
         const double nanoseconds = seconds * 1e9 / (perRound * static_cast<double>(rounds));
         total += nanoseconds;
+        if (alsoInFluids(fitting.code)) crane += nanoseconds;
         std::printf("%-8.*s %12.1f\n", static_cast<int>(fitting.code.size()), fitting.code.data(), nanoseconds);
     }
     const double mean = total / static_cast<double>(mix().size());
     std::printf("mean over the %zu fittings and calculators: %.1f ns per coefficient\n", mix().size(), mean);
+    std::printf("mean over the %zu fittings fluids also computes by Crane's methods: %.1f ns per coefficient\n",
+                std::size(kCraneAlsoInFluids), crane / static_cast<double>(std::size(kCraneAlsoInFluids)));
     return 0;
 }

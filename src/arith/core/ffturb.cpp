@@ -1,5 +1,6 @@
 #include "vantrosk/core/ffturb.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vantrosk/detail/friction_chart.h"
@@ -36,14 +37,11 @@ float detail::frictionLog(Reports& reports, float x) {
     const auto f = [](int32_t row) { return kFrictionChart[row - 1][1]; };
     const int32_t j = static_cast<int32_t>(x) + n;
     if (sameAbscissa(x, t(j))) return f(j);
-    int32_t a = j - 2;
-    if (j == 2) {
-        a = 1;
-    } else if (j == n) {
-        a = n - 2;
-    } else if (std::fabs(x - t(j)) < std::fabs(x - t(j - 1))) {
-        a = j - 1;
-    }
+    // The three points from j - 2, or from j - 1 when x is strictly nearer
+    // row j, but never past the chart's first or last three; worked out
+    // without a branch, as which of the two is taken is as random as x.
+    const int32_t upper = std::fabs(x - t(j)) < std::fabs(x - t(j - 1));
+    const int32_t a = std::clamp(j - 2 + upper, 1, n - 2);
     const float x1 = t(a), x2 = t(a + 1), x3 = t(a + 2);
     const float product = (x - x1) * (x - x2) * (x - x3);
     const float w1 = product / (x - x1) * 0.5f, w2 = -(product / (x - x2)), w3 = product / (x - x3) * 0.5f;
