@@ -43,14 +43,15 @@ void bracketPoints(Selection& s, int32_t i, int32_t n, int32_t& count) {
     }
 }
 
-// A chart whose abscissae rise in turn: the first row at or above x is found
-// by one comparison a row. The row before it may still match x within the
+// A chart whose abscissae rise in turn: the first row at or above x is the
+// one after every row below x, counted without a branch (where the count
+// stops is as random as x). The row before it may still match x within the
 // tolerance (a tiny x just above it), and is tried first, as the row-by-row
 // search of the other charts would.
 int32_t stopInRisingChart(const Chart& chart, float x) {
     const int32_t n = chart.points;
     int32_t j = 2;
-    while (j <= n && x > chart.at(j - 1, 0)) ++j;
+    for (int32_t i = 2; i <= n; ++i) j += x > chart.at(i - 1, 0);
     if (j > 2 && same(x, chart.at(j - 2, 0))) return j - 1;
     return j;
 }
@@ -107,7 +108,8 @@ Selection select(const Chart& chart, float x) {
 
     // Of four points, the three nearest x: the upper triple only when x is
     // strictly nearer the upper end of its bracket.
-    if (count == 4 && std::fabs(x - t(bracket)) < std::fabs(x - t(bracket - 1))) s.first = bracket - 1;
+    // (Without a branch: which of the two is as random as x.)
+    if (count == 4) s.first += std::fabs(x - t(bracket)) < std::fabs(x - t(bracket - 1));
     return s;
 }
 
