@@ -1,0 +1,338 @@
+// vantrosk._core: the catalogue as Python sees it, and one call of an entry
+// from Python values (numbers, choice names, or arrays broadcast together)
+// in SI or in the program's units, with its reports as a module warning or
+// a ValueError. The package's Python code makes one function per entry of
+// the catalogue on top of it.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <vantrosk/catalogue/catalogue.h>
+#include <vantrosk/catalogue/domains.h>
+#include <vantrosk/core/flow_coefficients.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "messages.h"
+#include "sweep.h"
+
+namespace py = pybind11;
+
+namespace vantrosk::python {
+namespace {
+
+// One entry as a function of the package calls it, in one system of units.
+struct Binding {
+    const Entry* entry;
+    bool si;
+    py::object warning;  // the module's warning class
+    py::object result;   // makes a Result of (outputs, inputs, reports)
+};
+
+Binding bind(std::string_view code, bool si, py::object warning, py::object result) {
+    const Entry* entry = findEntry(code);
+    if (entry == nullptr) throw py::key_error("no entry " + std::string(code) + " in the catalogue");
+    return {entry, si, std::move(warning), std::move(result)};
+}
+
+std::string_view domainName(Domain domain) {
+    switch (domain) {
+        case Domain::Positive: return "positive";
+        case Domain::NonNegative: return "non_negative";
+        case Domain::Fraction: return "fraction";
+        case Domain::Choice: return "choice";
+        case Domain::Finite: break;
+    }
+    return "finite";
+}
+
+std::string_view kindName(Report::Kind kind) {
+    switch (kind) {
+        case Report::Kind::InvalidInput: return "InvalidInput";
+        case Report::Kind::Overflow: return "Overflow";
+        case Report::Kind::LookupFailure: return "LookupFailure";
+        case Report::Kind::RatioAboveOne: return "RatioAboveOne";
+        case Report::Kind::RoughnessFloor: return "RoughnessFloor";
+        case Report::Kind::Held: break;
+    }
+    return "Held";
+}
+
+std::string_view unitOf(Quantity quantity, bool si) {
+    const QuantityUnits& units = unitsOf(quantity);
+    return si ? units.si : units.us;
+}
+
+double inUnits(Quantity quantity, float value, bool si) { return si ? toSI(quantity, value) : value; }
+
+// Every entry of the catalogue, with its ranges and defaults in SI or in
+// the program's units.
+py::list describeCatalogue(bool si) {
+    py::list entries;
+    for (const Entry& entry : catalogue()) {
+        py::list inputs, outputs;
+        for (const InputSpec& in : entry.inputs) {
+            py::list choices;
+            for (const Choice& c : in.choices) choices.append(py::make_tuple(c.name, c.value, c.title));
+            py::dict d;
+            d["name"] = in.name;
+            d["title"] = in.title;
+            d["quantity"] = unitsOf(in.quantity).name;
+            d["unit"] = unitOf(in.quantity, si);
+            d["domain"] = domainName(in.domain);
+            d["domain_words"] = describe(in.domain);
+            d["lo"] = inUnits(in.quantity, in.lo, si);
+            d["hi"] = inUnits(in.quantity, in.hi, si);
+            d["default"] = in.required() ? py::none() : py::cast(inUnits(in.quantity, in.fallback, si));
+            d["choices"] = choices;
+            inputs.append(d);
+        }
+        for (const OutputSpec& out : entry.outputs) {
+            py::dict d;
+            d["name"] = out.name;
+            d["title"] = out.title;
+            d["quantity"] = unitsOf(out.quantity).name;
+            d["unit"] = unitOf(out.quantity, si);
+            d["referred_to"] = out.referredTo.empty() ? py::none() : py::cast(out.referredTo);
+            outputs.append(d);
+        }
+        py::dict d;
+        d["code"] = entry.code;
+        d["name"] = entry.name;
+        d["title"] = entry.title;
+        d["source"] = entry.source;
+        d["piping_item"] = entry.pipingItem;
+        d["duct_item"] = entry.ductItem;
+        d["coefficient"] = entry.coefficient < 0 ? py::none() : py::cast(entry.outputs[entry.coefficient].name);
+        d["inputs"] = inputs;
+        d["outputs"] = outputs;
+        entries.append(d);
+    }
+    return entries;
+}
+
+// A quantity by its name ("length").
+Quantity quantityNamed(std::string_view name) {
+    for (int q = 0; q <= static_cast<int>(Quantity::Any); ++q) {
+        if (unitsOf(static_cast<Quantity>(q)).name == name) return static_cast<Quantity>(q);
+    }
+    throw py::value_error("no quantity " + std::string(name));
+}
+
+std::string prefix(const Entry& entry) { return std::string(entry.code) + ": "; }
+
+// The number of a choice given by its name.
+double choiceValue(const Entry& entry, const InputSpec& spec, py::handle name) {
+    const std::string given = py::str(name);
+    std::string names;
+    for (const Choice& c : spec.choices) {
+        if (c.name == given) return c.value;
+        names += (names.empty() ? "'" : ", '") + std::string(c.name) + "'";
+    }
+    throw py::value_error(prefix(entry) + std::string(spec.name) + " = '" + given + "' is not one of its choices (" +
+                          names + ")");
+}
+
+// A choice input's array of names (or of numbers) as numbers.
+py::object choiceNumbers(const Entry& entry, const InputSpec& spec, py::handle given) {
+    py::array names = py::module_::import("numpy").attr("asarray")(given);
+    const char kind = names.dtype().kind();
+    if (kind != 'U' && kind != 'S' && kind != 'O') return names;
+    py::array_t<double> numbers(std::vector<py::ssize_t>(names.shape(), names.shape() + names.ndim()));
+    double* out = numbers.mutable_data();
+    for (py::handle name : names.attr("flat")) *out++ = choiceValue(entry, spec, name);
+    return numbers;
+}
+
+[[noreturn]] void missing(const Entry& entry, const InputSpec& spec) {
+    throw py::type_error(prefix(entry) + "the required input " + std::string(spec.name) + " is not given");
+}
+
+bool isScalar(py::handle h) {
+    return h.is_none() || PyFloat_Check(h.ptr()) || PyLong_Check(h.ptr()) || PyUnicode_Check(h.ptr());
+}
+
+// What a call does with an invalid input or an overflow: raise a
+// ValueError, or give NaN for the element and say so in the call's warning.
+bool raises(py::handle errors, bool scalar) {
+    if (errors.is_none()) return scalar;
+    const std::string mode = py::str(errors);
+    if (mode == "raise") return true;
+    if (mode == "warn") return false;
+    throw py::value_error("errors must be 'raise' or 'warn', not '" + mode + "'");
+}
+
+unsigned threadCount(py::handle threads) {
+    if (threads.is_none()) return std::max(1u, std::thread::hardware_concurrency());
+    const long n = threads.cast<long>();
+    if (n < 1) throw py::value_error("threads must be 1 or more");
+    return static_cast<unsigned>(std::min<long>(n, 1024));
+}
+
+// Raises the call's first invalid input or overflow when it raises them;
+// otherwise says every report of the call in one warning.
+void tell(const Binding& b, const Sweep& s, const Tally& tally, int stacklevel) {
+    if (s.stopAtError) {
+        const ReportGroup* first = nullptr;
+        for (const ReportGroup& g : tally.groups) {
+            if (stopsACall(g.first) && (first == nullptr || g.index < first->index)) first = &g;
+        }
+        if (first != nullptr) throw py::value_error(stopSentence(*first, *b.entry, b.si, s.shape));
+    }
+    std::string message;
+    for (const ReportGroup& g : tally.groups) {
+        if (!message.empty()) message += "\n";
+        message += summary(g, *b.entry, b.si, s.shape, tally.elements);
+    }
+    if (!message.empty() && PyErr_WarnEx(b.warning.ptr(), message.c_str(), stacklevel) < 0) {
+        throw py::error_already_set();
+    }
+}
+
+py::object indexTuple(std::size_t flat, const std::vector<std::ptrdiff_t>& shape) {
+    py::tuple index(shape.size());
+    for (std::size_t d = shape.size(); d-- > 0;) {
+        index[d] = flat % static_cast<std::size_t>(shape[d]);
+        flat /= static_cast<std::size_t>(shape[d]);
+    }
+    return index;
+}
+
+// One call: the inputs in the entry's order (None where not given), the
+// coefficient or, with details (and always for a calculator), a Result.
+py::object call(const Binding& b, const py::tuple& args, bool details, py::handle errors, py::handle threads,
+                int stacklevel) {
+    const Entry& entry = *b.entry;
+    const std::size_t n = entry.inputs.size();
+    if (args.size() != n) throw py::type_error(prefix(entry) + "takes " + std::to_string(n) + " inputs");
+
+    bool scalar = true;
+    for (py::handle h : args) scalar = scalar && isScalar(h);
+
+    Sweep s;
+    s.entry = &entry;
+    s.si = b.si;
+    s.sources.resize(n);
+    s.stopAtError = raises(errors, scalar);
+    double scalars[kMaxInputs];
+    std::vector<py::array> arrays;  // kept alive for the sweep
+    if (scalar) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const InputSpec& spec = entry.inputs[k];
+            const py::handle h = args[k];
+            if (h.is_none()) {
+                if (spec.required()) missing(entry, spec);
+                s.sources[k].constant = spec.fallback;
+                continue;
+            }
+            if (PyUnicode_Check(h.ptr())) {
+                if (spec.domain != Domain::Choice) {
+                    throw py::type_error(prefix(entry) + std::string(spec.name) + " takes a number, not a string");
+                }
+                scalars[k] = choiceValue(entry, spec, h);
+            } else {
+                scalars[k] = PyFloat_AsDouble(h.ptr());
+                if (scalars[k] == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+            }
+            s.sources[k].data = reinterpret_cast<const char*>(&scalars[k]);
+        }
+    } else {
+        const py::module_ numpy = py::module_::import("numpy");
+        py::list shapes;
+        std::vector<std::size_t> given;
+        for (std::size_t k = 0; k < n; ++k) {
+            const InputSpec& spec = entry.inputs[k];
+            const py::handle h = args[k];
+            if (h.is_none()) {
+                if (spec.required()) missing(entry, spec);
+                s.sources[k].constant = spec.fallback;
+                continue;
+            }
+            const py::object values =
+                spec.domain == Domain::Choice ? choiceNumbers(entry, spec, h) : py::reinterpret_borrow<py::object>(h);
+            arrays.push_back(py::array_t<double, py::array::forcecast>(values));
+            shapes.append(arrays.back().attr("shape"));
+            given.push_back(k);
+        }
+        const py::tuple shape = numpy.attr("broadcast_shapes")(*shapes);
+        for (py::handle extent : shape) s.shape.push_back(extent.cast<std::ptrdiff_t>());
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            py::array view = numpy.attr("broadcast_to")(arrays[i], shape);
+            Source& source = s.sources[given[i]];
+            source.data = static_cast<const char*>(view.data());
+            source.strides.assign(view.strides(), view.strides() + view.ndim());
+            arrays[i] = view;
+        }
+    }
+
+    const bool all = details || entry.coefficient < 0;
+    for (std::size_t j = 0; j < entry.outputs.size(); ++j) {
+        if (all || static_cast<int>(j) == entry.coefficient) s.outputs.push_back(static_cast<int>(j));
+    }
+    double scalarResults[kMaxOutputs];
+    std::vector<py::array_t<double>> results;
+    for (std::size_t j = 0; j < s.outputs.size(); ++j) {
+        if (scalar) {
+            s.results.push_back(&scalarResults[j]);
+        } else {
+            results.emplace_back(s.shape);
+            s.results.push_back(results.back().mutable_data());
+        }
+    }
+
+    Tally tally;
+    if (scalar) {
+        tally = run(s);
+    } else {
+        s.threads = threadCount(threads);
+        py::gil_scoped_release unlocked;
+        tally = run(s);
+    }
+    tell(b, s, tally, stacklevel);
+
+    const auto value = [&](std::size_t j) -> py::object {
+        if (scalar) return py::float_(scalarResults[j]);
+        return results[j];
+    };
+    if (!all) return value(0);
+
+    py::dict outputs, inputs;
+    for (std::size_t j = 0; j < s.outputs.size(); ++j) outputs[py::str(entry.outputs[s.outputs[j]].name)] = value(j);
+    for (std::size_t k = 0; k < n; ++k) {
+        const InputSpec& spec = entry.inputs[k];
+        inputs[py::str(spec.name)] =
+            args[k].is_none() ? py::float_(inUnits(spec.quantity, spec.fallback, b.si)) : py::object(args[k]);
+    }
+    py::list reports;
+    for (const ReportGroup& g : tally.groups) {
+        reports.append(py::make_tuple(kindName(g.first.kind), g.first.unit, g.first.input,
+                                      sentence(g.first, entry, b.si), g.count,
+                                      scalar ? py::none() : indexTuple(g.index, s.shape)));
+    }
+    return b.result(outputs, inputs, reports);
+}
+
+}  // namespace
+}  // namespace vantrosk::python
+
+PYBIND11_MODULE(_core, m) {
+    using namespace vantrosk::python;
+    m.doc() = "The VANTROSK library's catalogue and its computation, for the vantrosk package.";
+    m.def("entries", &describeCatalogue, py::arg("si"),
+          "Every entry of the catalogue as dictionaries, in SI or in the program's units.");
+    py::class_<Binding>(m, "Binding", "One entry of the catalogue in one system of units.")
+        .def(py::init(&bind), py::arg("code"), py::arg("si"), py::arg("warning"), py::arg("result"))
+        .def_property_readonly("code", [](const Binding& b) { return b.entry->code; })
+        .def_readonly("si", &Binding::si);
+    m.def("call", &call, py::arg("binding"), py::arg("inputs"), py::arg("details"), py::arg("errors"),
+          py::arg("threads"), py::arg("stacklevel"),
+          "Computes an entry from its inputs in its order (None: not given).");
+    m.def(
+        "to_si", [](std::string_view quantity, double value) { return vantrosk::toSI(quantityNamed(quantity), value); },
+        py::arg("quantity"), py::arg("value"), "A value of a quantity in the program's unit, in SI.");
+    m.def(
+        "from_si",
+        [](std::string_view quantity, double value) { return vantrosk::fromSI(quantityNamed(quantity), value); },
+        py::arg("quantity"), py::arg("value"), "A value of a quantity in SI, in the program's unit.");
+    m.attr("KV_PER_CV") = vantrosk::kKvPerCv;
+}

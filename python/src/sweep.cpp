@@ -1,0 +1,163 @@
+#include "sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace vantrosk::python {
+namespace {
+
+// Fewer elements than this are not worth a thread of their own: starting
+// one costs about as much as computing a few hundred.
+constexpr std::size_t kElementsPerThread = 16384;
+
+// A double as the float the library takes; beyond the largest float it is
+// an infinity of its sign (which the fitting reports as no finite number).
+float toFloat(double x) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (std::fabs(x) > kLargest)
+        return x > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(x);
+}
+
+bool sameKind(const Report& a, const Report& b) {
+    return a.kind == b.kind && a.unit == b.unit && a.input == b.input && a.what == b.what && a.site == b.site;
+}
+
+void note(std::vector<ReportGroup>& groups, const Report& report, std::size_t index, std::size_t count) {
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [&](const ReportGroup& g) { return sameKind(g.first, report); });
+    if (group == groups.end()) {
+        groups.push_back({report, index, count});
+    } else {
+        group->count += count;
+    }
+}
+
+// The earliest element that stopped the call so far, shared by its threads.
+using FirstStop = std::atomic<std::size_t>;
+
+void lowerTo(FirstStop& first, std::size_t index) {
+    std::size_t seen = first.load(std::memory_order_relaxed);
+    while (index < seen && !first.compare_exchange_weak(seen, index, std::memory_order_relaxed)) {
+    }
+}
+
+// The scale of the SI unit of each input and output (program = SI × scale +
+// offset), found once for a call; 1 for the program's units.
+struct Scales {
+    std::vector<UnitScale> inputs, outputs;
+};
+
+Scales scalesOf(const Sweep& sweep) {
+    const auto of = [&](Quantity q) { return sweep.si ? *findUnit(q, unitsOf(q).si) : UnitScale{"", 1.0}; };
+    Scales scales;
+    for (const InputSpec& in : sweep.entry->inputs) scales.inputs.push_back(of(in.quantity));
+    for (int out : sweep.outputs) scales.outputs.push_back(of(sweep.entry->outputs[out].quantity));
+    return scales;
+}
+
+// Computes the elements [begin, end) in C order.
+Tally runRange(const Sweep& sweep, const Scales& scales, std::size_t begin, std::size_t end, FirstStop& firstStop) {
+    Tally tally;
+    const std::size_t inputs = sweep.sources.size();
+    const std::size_t dims = sweep.shape.size();
+
+    // The position of `begin` along each dimension, and each source's byte
+    // offset there.
+    std::vector<std::ptrdiff_t> index(dims), offset(inputs);
+    std::size_t rest = begin;
+    for (std::size_t d = dims; d-- > 0;) {
+        index[d] = static_cast<std::ptrdiff_t>(rest % static_cast<std::size_t>(sweep.shape[d]));
+        rest /= static_cast<std::size_t>(sweep.shape[d]);
+    }
+    for (std::size_t k = 0; k < inputs; ++k) {
+        const Source& source = sweep.sources[k];
+        if (source.data == nullptr) continue;
+        for (std::size_t d = 0; d < dims; ++d) offset[k] += index[d] * source.strides[d];
+    }
+
+    float values[kMaxInputs];
+    for (std::size_t i = begin; i < end; ++i) {
+        if (sweep.stopAtError && i > firstStop.load(std::memory_order_relaxed)) break;
+        for (std::size_t k = 0; k < inputs; ++k) {
+            const Source& source = sweep.sources[k];
+            if (source.data == nullptr) {
+                values[k] = source.constant;
+                continue;
+            }
+            double given;
+            std::copy_n(source.data + offset[k], sizeof given, reinterpret_cast<char*>(&given));
+            const UnitScale& unit = scales.inputs[k];
+            values[k] = toFloat(given * unit.scale + unit.offset);
+        }
+        const Evaluation e = sweep.entry->compute({values, inputs});
+        for (std::size_t j = 0; j < sweep.outputs.size(); ++j) {
+            const UnitScale& unit = scales.outputs[j];
+            sweep.results[j][i] = (e.values[sweep.outputs[j]] - unit.offset) / unit.scale;
+        }
+        bool stops = false;
+        for (const Report& report : e.reports) {
+            note(tally.groups, report, i, 1);
+            stops = stops || stopsACall(report);
+        }
+        if (stops && sweep.stopAtError) {
+            lowerTo(firstStop, i);
+            break;
+        }
+
+        for (std::size_t d = dims; d-- > 0;) {
+            const bool carry = ++index[d] == sweep.shape[d];
+            for (std::size_t k = 0; k < inputs; ++k) {
+                const Source& source = sweep.sources[k];
+                if (source.data != nullptr) offset[k] += source.strides[d] * (carry ? 1 - sweep.shape[d] : 1);
+            }
+            if (!carry) break;
+            index[d] = 0;
+        }
+    }
+    return tally;
+}
+
+}  // namespace
+
+bool stopsACall(const Report& report) {
+    return report.kind == Report::Kind::InvalidInput || report.kind == Report::Kind::Overflow;
+}
+
+Tally run(const Sweep& sweep) {
+    std::size_t elements = 1;
+    for (std::ptrdiff_t n : sweep.shape) elements *= static_cast<std::size_t>(n);
+    if (elements == 0) return {};
+    FirstStop firstStop{std::numeric_limits<std::size_t>::max()};
+
+    const std::size_t most = (elements + kElementsPerThread - 1) / kElementsPerThread;
+    const std::size_t threads = std::max<std::size_t>(1, std::min<std::size_t>(sweep.threads, most));
+    const std::size_t chunk = (elements + threads - 1) / threads;
+    const Scales scales = scalesOf(sweep);
+    std::vector<Tally> tallies(threads);
+    {
+        // The first range on this thread, the others each on its own; they
+        // are all joined before their tallies are read.
+        std::vector<std::jthread> others;
+        others.reserve(threads - 1);
+        for (std::size_t t = 1; t < threads; ++t) {
+            const std::size_t begin = std::min(elements, t * chunk), end = std::min(elements, begin + chunk);
+            others.emplace_back([&, t, begin, end] { tallies[t] = runRange(sweep, scales, begin, end, firstStop); });
+        }
+        tallies[0] = runRange(sweep, scales, 0, std::min(elements, chunk), firstStop);
+    }
+
+    // The ranges follow one another, so a group first met in an earlier
+    // range was met at an earlier element.
+    Tally all;
+    all.elements = elements;
+    for (const Tally& t : tallies) {
+        for (const ReportGroup& g : t.groups) note(all.groups, g.first, g.index, g.count);
+    }
+    return all;
+}
+
+}  // namespace vantrosk::python

@@ -1,0 +1,62 @@
+// One call of a catalogue entry over its elements: each input a constant or
+// a strided run of doubles over the call's shape, each output written to a
+// contiguous run of doubles, every element computed by the entry's own
+// computation, on as many threads as the call allows, and the reports of
+// all the elements gathered by kind.
+//
+// Nothing here touches Python: a call runs it with the interpreter's lock
+// released.
+#pragma once
+
+#include <vantrosk/catalogue/catalogue.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace vantrosk::python {
+
+// Where the values of one input come from.
+struct Source {
+    // The first element's double, or nullptr when every element takes
+    // `constant`.
+    const char* data = nullptr;
+    // Bytes from one element to the next along each dimension of the call's
+    // shape: 0 along a dimension the input is broadcast over.
+    std::vector<std::ptrdiff_t> strides;
+    // In the program's units: the catalogue's default of an input not given.
+    float constant = 0;
+};
+
+struct Sweep {
+    const Entry* entry = nullptr;
+    bool si = true;                     // given values and results in SI units, else in the program's
+    std::vector<Source> sources;        // one per input of the entry, in its order
+    std::vector<std::ptrdiff_t> shape;  // the call's shape; empty for one element
+    std::vector<int> outputs;           // the outputs written, by their position in the entry
+    std::vector<double*> results;       // for each of them, a contiguous run of the shape's size
+    bool stopAtError = false;           // stop at the first element with an invalid input or an overflow
+    unsigned threads = 1;               // at most this many
+};
+
+// A report of one kind from one place, across the elements.
+struct ReportGroup {
+    Report first;       // as the first element to report it had it
+    std::size_t index;  // that element's position in C order
+    std::size_t count;  // the elements that reported it
+};
+
+struct Tally {
+    std::vector<ReportGroup> groups;  // in the order of their first elements
+    std::size_t elements = 0;         // the elements of the call
+};
+
+// Whether a report makes a call that raises stop: an invalid input or an
+// overflow. A chart read outside its points is a warning of the module,
+// with NaN for its element.
+bool stopsACall(const Report& report);
+
+// Computes every element of the sweep (or those before the first that
+// stops it, when it stops at an error).
+Tally run(const Sweep& sweep);
+
+}  // namespace vantrosk::python
