@@ -254,7 +254,18 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
             shapes.append(arrays.back().attr("shape"));
             given.push_back(k);
         }
-        const py::tuple shape = numpy.attr("broadcast_shapes")(*shapes);
+        py::tuple shape;
+        try {
+            shape = numpy.attr("broadcast_shapes")(*shapes);
+        } catch (const py::error_already_set& e) {
+            if (!e.matches(PyExc_ValueError)) throw;
+            std::string which;
+            for (std::size_t i = 0; i < given.size(); ++i) {
+                which += (i > 0 ? ", " : "") + std::string(entry.inputs[given[i]].name) + " " +
+                         std::string(py::repr(shapes[i]));
+            }
+            throw py::value_error(prefix(entry) + "the shapes of the inputs do not broadcast together: " + which);
+        }
         for (py::handle extent : shape) s.shape.push_back(extent.cast<std::ptrdiff_t>());
         for (std::size_t i = 0; i < given.size(); ++i) {
             py::array view = numpy.attr("broadcast_to")(arrays[i], shape);

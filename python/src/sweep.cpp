@@ -26,13 +26,15 @@ bool sameKind(const Report& a, const Report& b) {
     return a.kind == b.kind && a.unit == b.unit && a.input == b.input && a.what == b.what && a.site == b.site;
 }
 
-void note(std::vector<ReportGroup>& groups, const Report& report, std::size_t index, std::size_t count) {
+// Counts a group's elements from `index` to `last`, or opens the group.
+void note(std::vector<ReportGroup>& groups, const ReportGroup& more) {
     const auto group =
-        std::find_if(groups.begin(), groups.end(), [&](const ReportGroup& g) { return sameKind(g.first, report); });
+        std::find_if(groups.begin(), groups.end(), [&](const ReportGroup& g) { return sameKind(g.first, more.first); });
     if (group == groups.end()) {
-        groups.push_back({report, index, count});
-    } else {
-        group->count += count;
+        groups.push_back(more);
+    } else if (group->last < more.index) {
+        group->count += more.count;
+        group->last = more.last;
     }
 }
 
@@ -60,7 +62,10 @@ Scales scalesOf(const Sweep& sweep) {
 }
 
 // Computes the elements [begin, end) in C order.
-Tally runRange(const Sweep& sweep, const Scales& scales, std::size_t begin, std::size_t end, FirstStop& firstStop) {
+// Across elements, reports of one kind from one place make one group; the
+// reports of a single element stay each on its own.
+Tally runRange(const Sweep& sweep, const Scales& scales, std::size_t elements, std::size_t begin, std::size_t end,
+               FirstStop& firstStop) {
     Tally tally;
     const std::size_t inputs = sweep.sources.size();
     const std::size_t dims = sweep.shape.size();
@@ -100,7 +105,11 @@ Tally runRange(const Sweep& sweep, const Scales& scales, std::size_t begin, std:
         }
         bool stops = false;
         for (const Report& report : e.reports) {
-            note(tally.groups, report, i, 1);
+            if (elements > 1) {
+                note(tally.groups, {report, i, 1, i});
+            } else {
+                tally.groups.push_back({report, i, 1, i});
+            }
             stops = stops || stopsACall(report);
         }
         if (stops && sweep.stopAtError) {
@@ -145,17 +154,22 @@ Tally run(const Sweep& sweep) {
         others.reserve(threads - 1);
         for (std::size_t t = 1; t < threads; ++t) {
             const std::size_t begin = std::min(elements, t * chunk), end = std::min(elements, begin + chunk);
-            others.emplace_back([&, t, begin, end] { tallies[t] = runRange(sweep, scales, begin, end, firstStop); });
+            others.emplace_back(
+                [&, t, begin, end] { tallies[t] = runRange(sweep, scales, elements, begin, end, firstStop); });
         }
-        tallies[0] = runRange(sweep, scales, 0, std::min(elements, chunk), firstStop);
+        tallies[0] = runRange(sweep, scales, elements, 0, std::min(elements, chunk), firstStop);
     }
 
+    if (threads == 1) {
+        tallies[0].elements = elements;
+        return tallies[0];
+    }
     // The ranges follow one another, so a group first met in an earlier
     // range was met at an earlier element.
     Tally all;
     all.elements = elements;
     for (const Tally& t : tallies) {
-        for (const ReportGroup& g : t.groups) note(all.groups, g.first, g.index, g.count);
+        for (const ReportGroup& g : t.groups) note(all.groups, g);
     }
     return all;
 }

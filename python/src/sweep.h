@@ -38,11 +38,13 @@ struct Sweep {
     unsigned threads = 1;               // at most this many
 };
 
-// A report of one kind from one place, across the elements.
+// A report of one kind from one place, across the elements of an array
+// call; each report of a single element is a group of its own.
 struct ReportGroup {
     Report first;       // as the first element to report it had it
     std::size_t index;  // that element's position in C order
     std::size_t count;  // the elements that reported it
+    std::size_t last;   // the last of them
 };
 
 struct Tally {

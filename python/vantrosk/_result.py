@@ -22,8 +22,8 @@ class Report(NamedTuple):
     """One kind of report of a computation, from one place.
 
     For an array call, ``count`` says how many elements reported it and
-    ``index`` where the first of them is; for a call of scalars ``count`` is
-    1 and ``index`` None."""
+    ``index`` where the first of them is; a call of scalars has a Report for
+    each report, with ``count`` 1 and ``index`` None."""
 
     kind: str  # InvalidInput, Overflow, LookupFailure, RatioAboveOne, RoughnessFloor or Held
     unit: str  # the code of the unit that reported it
