@@ -213,7 +213,6 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
     s.entry = &entry;
     s.si = b.si;
     s.sources.resize(n);
-    s.stopAtError = raises(errors, scalar);
     double scalars[kMaxInputs];
     std::vector<py::array> arrays;  // kept alive for the sweep
     if (scalar) {
@@ -276,6 +275,10 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
         }
     }
 
+    // A call of scalars, or of arrays of no dimension, is of one element.
+    const bool single = s.shape.empty();
+    s.stopAtError = raises(errors, single);
+
     const bool all = details || entry.coefficient < 0;
     for (std::size_t j = 0; j < entry.outputs.size(); ++j) {
         if (all || static_cast<int>(j) == entry.coefficient) s.outputs.push_back(static_cast<int>(j));
@@ -303,7 +306,7 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
 
     const auto value = [&](std::size_t j) -> py::object {
         if (scalar) return py::float_(scalarResults[j]);
-        return results[j];
+        return single ? results[j].attr("item")() : results[j];
     };
     if (!all) return value(0);
 
@@ -318,7 +321,7 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
     for (const ReportGroup& g : tally.groups) {
         reports.append(py::make_tuple(kindName(g.first.kind), g.first.unit, g.first.input,
                                       sentence(g.first, entry, b.si), g.count,
-                                      scalar ? py::none() : indexTuple(g.index, s.shape)));
+                                      single ? py::none() : indexTuple(g.index, s.shape)));
     }
     return b.result(outputs, inputs, reports);
 }
