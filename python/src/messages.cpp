@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace vantrosk::python {
@@ -33,7 +34,7 @@ std::string sentence(const Report& report, const Entry& entry, bool si) {
     std::string s = describe(report);
     const bool namesValue = report.kind == Report::Kind::InvalidInput || report.kind == Report::Kind::Held;
     const int input = namesValue ? inputIndex(entry, report.input) : -1;
-    if (!si || input < 0 || report.x != report.x) return s;
+    if (!si || input < 0 || !std::isfinite(report.x)) return s;
     const Quantity quantity = entry.inputs[static_cast<std::size_t>(input)].quantity;
     const QuantityUnits& units = unitsOf(quantity);
     if (units.si == units.us) return s;
