@@ -8,6 +8,7 @@
 #include <vantrosk/catalogue/catalogue.h>
 #include <vantrosk/catalogue/domains.h>
 #include <vantrosk/core/flow_coefficients.h>
+#include <vantrosk/core/velocity_pressure.h>
 
 #include <string>
 #include <thread>
@@ -348,5 +349,7 @@ PYBIND11_MODULE(_core, m) {
         "from_si",
         [](std::string_view quantity, double value) { return vantrosk::fromSI(quantityNamed(quantity), value); },
         py::arg("quantity"), py::arg("value"), "A value of a quantity in SI, in the program's unit.");
+    m.def("velocity_pressure", py::vectorize(&vantrosk::velocityPressureSI), py::arg("rho"), py::arg("v"),
+          "The velocity pressure rho v**2 / 2 [Pa] of a density [kg/m3] and a velocity [m/s].");
     m.attr("KV_PER_CV") = vantrosk::kKvPerCv;
 }

@@ -100,7 +100,7 @@ CASES = (
     + [("FTSVLV", dict(d2=d * INCH, ld=ld), full_bore(fluids.K_foot_valve_Crane, style=style))
        for d in [2.0, 8.0] for ld, style in [(420.0, 0), (75.0, 1)]]
     + [("PLGVLV", dict(d2=d * INCH, a1=a * INCH**2, position=position), plug(style))
-       for d, a in [(4.0, 12.566370), (4.0, 6.0), (6.0, 10.0)]
+       for d, a in [(4.0, 12.5), (4.0, 6.0), (6.0, 10.0)]
        for position, style in [("straight", 0), ("through", 1), ("side", 2)]]
     + [("PIPXIT", dict(d=d * INCH), pipe_exit) for d in [1.0, 12.0]]
 )

@@ -1,6 +1,6 @@
 """What the package offers beside the one function per entry: any entry by
 its code, the catalogue itself, and the pressure drop and flow coefficients
-of a loss coefficient, each computed by the library's own units."""
+of a loss coefficient, each as the library computes it."""
 
 from __future__ import annotations
 
@@ -94,9 +94,13 @@ def _through(code: str, function: str) -> None:
 def dP_from_K(K: npt.ArrayLike, rho: npt.ArrayLike, V: npt.ArrayLike) -> Any:
     """The pressure drop [Pa] of a loss coefficient K in a fluid of density
     rho [kg/m3] at the velocity V [m/s] the coefficient is referred to: K
-    times the velocity pressure, as the library's VPRESS gives it."""
-    _through("VPRESS", "dP_from_K")
-    return np.multiply(K, _call("VPRESS", "si", {"rho": rho, "v": V}, None, None, 3)["Pv"])
+    times the velocity pressure rho V**2 / 2, as the library gives it in SI.
+
+    >>> import vantrosk
+    >>> vantrosk.dP_from_K(K=0.5, rho=1000.0, V=2.0)
+    1000.0
+    """
+    return np.multiply(K, _core.velocity_pressure(rho, V))
 
 
 # The conversions of CNVRSN, their warnings told of the caller `stacklevel`

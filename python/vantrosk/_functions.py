@@ -137,14 +137,13 @@ def _example(entry: Entry, function) -> list[str]:
     args = ", ".join(f"{k}={v}" for k, v in chosen.items())
     call = f"{_MODULES[entry.units]}.{entry.functions[0]}({args})"
     lines = [">>> import vantrosk" + (".us" if entry.units == "us" else "")]
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        value = function(**{k: ast.literal_eval(v) for k, v in chosen.items()})
     if entry.coefficient is None:
-        result = function(**{k: ast.literal_eval(v) for k, v in chosen.items()})
         first = entry.outputs[0].name
-        lines += [f">>> result = {call}", f">>> round(result[{first!r}], 6)", repr(round(result[first], 6))]
+        lines += [f">>> result = {call}", f">>> round(result[{first!r}], 6)", repr(round(value[first], 6))]
     else:
-        with warnings.catch_warnings():
-            warnings.simplefilter("ignore")
-            value = function(**{k: ast.literal_eval(v) for k, v in chosen.items()})
         lines += [f">>> round({call}, 6)", repr(round(value, 6))]
     return lines
 
