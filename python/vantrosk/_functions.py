@@ -99,7 +99,7 @@ def _parameter(entry: Entry, i: Input) -> list[str]:
 
 def _output_line(entry: Entry, name: str) -> str:
     o = entry.output(name)
-    referred = f" (area {o.referred_to})" if o.referred_to else ""
+    referred = f", area {o.referred_to}" if o.referred_to else ""
     return f"{o.name} {_unit(o.quantity, o.unit)}: {o.title}{referred}"
 
 
