@@ -18,7 +18,10 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(sources "${WORK_DIR}/sources")
 file(MAKE_DIRECTORY "${sources}")
-foreach(item CMakeLists.txt setup.py pyproject.toml README.md cmake src python bench fuzz examples man tools tests)
+# Everything but the repository, the build folders and what builds leave.
+file(GLOB items RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+list(FILTER items EXCLUDE REGEX "^(\\.git|build.*|_skbuild|dist)$")
+foreach(item IN LISTS items)
   file(COPY "${SOURCE_DIR}/${item}" DESTINATION "${sources}" PATTERN __pycache__ EXCLUDE PATTERN *.egg-info EXCLUDE)
 endforeach()
 
