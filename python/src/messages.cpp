@@ -16,7 +16,7 @@ std::string number(double v) {
 
 // An element's position in C order as its index along each dimension: "7"
 // along one, "(1, 2)" along more.
-std::string indexOf(std::size_t flat, const std::vector<std::ptrdiff_t>& shape) {
+std::string indexOf(std::size_t flat, std::span<const std::ptrdiff_t> shape) {
     std::vector<std::size_t> index(shape.size());
     for (std::size_t d = shape.size(); d-- > 0;) {
         index[d] = flat % static_cast<std::size_t>(shape[d]);
@@ -46,7 +46,7 @@ std::string sentence(const Report& report, const Entry& entry, bool si) {
     return s + ".";
 }
 
-std::string summary(const ReportGroup& group, const Entry& entry, bool si, const std::vector<std::ptrdiff_t>& shape,
+std::string summary(const ReportGroup& group, const Entry& entry, bool si, std::span<const std::ptrdiff_t> shape,
                     std::size_t elements) {
     std::string s = sentence(group.first, entry, si);
     if (shape.empty()) return s;
@@ -61,8 +61,7 @@ std::string summary(const ReportGroup& group, const Entry& entry, bool si, const
     return s;
 }
 
-std::string stopSentence(const ReportGroup& group, const Entry& entry, bool si,
-                         const std::vector<std::ptrdiff_t>& shape) {
+std::string stopSentence(const ReportGroup& group, const Entry& entry, bool si, std::span<const std::ptrdiff_t> shape) {
     std::string s = sentence(group.first, entry, si);
     if (!shape.empty()) s.append(" (at index ").append(indexOf(group.index, shape)).append(")");
     return s;

@@ -6,6 +6,7 @@
 #include <vantrosk/catalogue/catalogue.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,11 @@ std::string sentence(const Report& report, const Entry& entry, bool si);
 
 // The sentence of a group of a call of `shape` (empty for one element):
 // for an array, the elements that reported it and the first of them.
-std::string summary(const ReportGroup& group, const Entry& entry, bool si, const std::vector<std::ptrdiff_t>& shape,
+std::string summary(const ReportGroup& group, const Entry& entry, bool si, std::span<const std::ptrdiff_t> shape,
                     std::size_t elements);
 
 // The sentence of the report that stops a call, with its element's index
 // for an array.
-std::string stopSentence(const ReportGroup& group, const Entry& entry, bool si,
-                         const std::vector<std::ptrdiff_t>& shape);
+std::string stopSentence(const ReportGroup& group, const Entry& entry, bool si, std::span<const std::ptrdiff_t> shape);
 
 }  // namespace vantrosk::python

@@ -28,12 +28,21 @@ struct Binding {
     bool si;
     py::object warning;  // the module's warning class
     py::object result;   // makes a Result of (outputs, inputs, reports)
+    // The unit of each input and output in this system, found once.
+    std::vector<UnitScale> inputUnits, outputUnits;
 };
+
+UnitScale unitIn(Quantity quantity, bool si) {
+    return si ? *findUnit(quantity, unitsOf(quantity).si) : UnitScale{"", 1.0};
+}
 
 Binding bind(std::string_view code, bool si, py::object warning, py::object result) {
     const Entry* entry = findEntry(code);
     if (entry == nullptr) throw py::key_error("no entry " + std::string(code) + " in the catalogue");
-    return {entry, si, std::move(warning), std::move(result)};
+    Binding b{entry, si, std::move(warning), std::move(result), {}, {}};
+    for (const InputSpec& in : entry->inputs) b.inputUnits.push_back(unitIn(in.quantity, si));
+    for (const OutputSpec& out : entry->outputs) b.outputUnits.push_back(unitIn(out.quantity, si));
+    return b;
 }
 
 std::string_view domainName(Domain domain) {
@@ -172,25 +181,26 @@ unsigned threadCount(py::handle threads) {
 
 // Raises the call's first invalid input or overflow when it raises them;
 // otherwise says every report of the call in one warning.
-void tell(const Binding& b, const Sweep& s, const Tally& tally, int stacklevel) {
-    if (s.stopAtError) {
+void tell(const Binding& b, bool stopAtError, std::span<const std::ptrdiff_t> shape, const Tally& tally,
+          int stacklevel) {
+    if (stopAtError) {
         const ReportGroup* first = nullptr;
         for (const ReportGroup& g : tally.groups) {
             if (stopsACall(g.first) && (first == nullptr || g.index < first->index)) first = &g;
         }
-        if (first != nullptr) throw py::value_error(stopSentence(*first, *b.entry, b.si, s.shape));
+        if (first != nullptr) throw py::value_error(stopSentence(*first, *b.entry, b.si, shape));
     }
     std::string message;
     for (const ReportGroup& g : tally.groups) {
         if (!message.empty()) message += "\n";
-        message += summary(g, *b.entry, b.si, s.shape, tally.elements);
+        message += summary(g, *b.entry, b.si, shape, tally.elements);
     }
     if (!message.empty() && PyErr_WarnEx(b.warning.ptr(), message.c_str(), stacklevel) < 0) {
         throw py::error_already_set();
     }
 }
 
-py::object indexTuple(std::size_t flat, const std::vector<std::ptrdiff_t>& shape) {
+py::object indexTuple(std::size_t flat, std::span<const std::ptrdiff_t> shape) {
     py::tuple index(shape.size());
     for (std::size_t d = shape.size(); d-- > 0;) {
         index[d] = flat % static_cast<std::size_t>(shape[d]);
@@ -201,25 +211,28 @@ py::object indexTuple(std::size_t flat, const std::vector<std::ptrdiff_t>& shape
 
 // One call: the inputs in the entry's order (None where not given), the
 // coefficient or, with details (and always for a calculator), a Result.
-py::object call(const Binding& b, const py::tuple& args, bool details, py::handle errors, py::handle threads,
+py::object call(const Binding& b, PyObject* tuple, bool details, py::handle errors, py::handle threads,
                 int stacklevel) {
     const Entry& entry = *b.entry;
     const std::size_t n = entry.inputs.size();
-    if (args.size() != n) throw py::type_error(prefix(entry) + "takes " + std::to_string(n) + " inputs");
+    if (!PyTuple_Check(tuple) || static_cast<std::size_t>(PyTuple_GET_SIZE(tuple)) != n) {
+        throw py::type_error(prefix(entry) + "takes a tuple of " + std::to_string(n) + " inputs");
+    }
+    const auto arg = [tuple](std::size_t k) { return py::handle(PyTuple_GET_ITEM(tuple, k)); };
 
     bool scalar = true;
-    for (py::handle h : args) scalar = scalar && isScalar(h);
+    for (std::size_t k = 0; k < n; ++k) scalar = scalar && isScalar(arg(k));
 
     Sweep s;
     s.entry = &entry;
-    s.si = b.si;
-    s.sources.resize(n);
+    s.inputUnits = b.inputUnits.data();
+    s.outputUnits = b.outputUnits.data();
     double scalars[kMaxInputs];
     std::vector<py::array> arrays;  // kept alive for the sweep
     if (scalar) {
         for (std::size_t k = 0; k < n; ++k) {
             const InputSpec& spec = entry.inputs[k];
-            const py::handle h = args[k];
+            const py::handle h = arg(k);
             if (h.is_none()) {
                 if (spec.required()) missing(entry, spec);
                 s.sources[k].constant = spec.fallback;
@@ -242,7 +255,7 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
         std::vector<std::size_t> given;
         for (std::size_t k = 0; k < n; ++k) {
             const InputSpec& spec = entry.inputs[k];
-            const py::handle h = args[k];
+            const py::handle h = arg(k);
             if (h.is_none()) {
                 if (spec.required()) missing(entry, spec);
                 s.sources[k].constant = spec.fallback;
@@ -266,32 +279,33 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
             }
             throw py::value_error(prefix(entry) + "the shapes of the inputs do not broadcast together: " + which);
         }
-        for (py::handle extent : shape) s.shape.push_back(extent.cast<std::ptrdiff_t>());
+        for (py::handle extent : shape) s.shape[s.dims++] = extent.cast<std::ptrdiff_t>();
         for (std::size_t i = 0; i < given.size(); ++i) {
             py::array view = numpy.attr("broadcast_to")(arrays[i], shape);
             Source& source = s.sources[given[i]];
             source.data = static_cast<const char*>(view.data());
-            source.strides.assign(view.strides(), view.strides() + view.ndim());
+            std::copy_n(view.strides(), view.ndim(), source.strides.begin());
             arrays[i] = view;
         }
     }
+    const std::span<const std::ptrdiff_t> shape(s.shape.data(), static_cast<std::size_t>(s.dims));
 
     // A call of scalars, or of arrays of no dimension, is of one element.
-    const bool single = s.shape.empty();
+    const bool single = s.dims == 0;
     s.stopAtError = raises(errors, single);
 
     const bool all = details || entry.coefficient < 0;
     for (std::size_t j = 0; j < entry.outputs.size(); ++j) {
-        if (all || static_cast<int>(j) == entry.coefficient) s.outputs.push_back(static_cast<int>(j));
+        if (all || static_cast<int>(j) == entry.coefficient) s.outputs[s.outputCount++] = static_cast<int>(j);
     }
     double scalarResults[kMaxOutputs];
     std::vector<py::array_t<double>> results;
-    for (std::size_t j = 0; j < s.outputs.size(); ++j) {
+    for (int j = 0; j < s.outputCount; ++j) {
         if (scalar) {
-            s.results.push_back(&scalarResults[j]);
+            s.results[j] = &scalarResults[j];
         } else {
-            results.emplace_back(s.shape);
-            s.results.push_back(results.back().mutable_data());
+            results.emplace_back(std::vector<py::ssize_t>(shape.begin(), shape.end()));
+            s.results[j] = results.back().mutable_data();
         }
     }
 
@@ -303,7 +317,7 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
         py::gil_scoped_release unlocked;
         tally = run(s);
     }
-    tell(b, s, tally, stacklevel);
+    tell(b, s.stopAtError, shape, tally, stacklevel);
 
     const auto value = [&](std::size_t j) -> py::object {
         if (scalar) return py::float_(scalarResults[j]);
@@ -312,20 +326,55 @@ py::object call(const Binding& b, const py::tuple& args, bool details, py::handl
     if (!all) return value(0);
 
     py::dict outputs, inputs;
-    for (std::size_t j = 0; j < s.outputs.size(); ++j) outputs[py::str(entry.outputs[s.outputs[j]].name)] = value(j);
+    for (int j = 0; j < s.outputCount; ++j) outputs[py::str(entry.outputs[s.outputs[j]].name)] = value(j);
     for (std::size_t k = 0; k < n; ++k) {
         const InputSpec& spec = entry.inputs[k];
-        inputs[py::str(spec.name)] =
-            args[k].is_none() ? py::float_(inUnits(spec.quantity, spec.fallback, b.si)) : py::object(args[k]);
+        inputs[py::str(spec.name)] = arg(k).is_none() ? py::float_(inUnits(spec.quantity, spec.fallback, b.si))
+                                                      : py::reinterpret_borrow<py::object>(arg(k));
     }
     py::list reports;
     for (const ReportGroup& g : tally.groups) {
         reports.append(py::make_tuple(kindName(g.first.kind), g.first.unit, g.first.input,
                                       sentence(g.first, entry, b.si), g.count,
-                                      single ? py::none() : indexTuple(g.index, s.shape)));
+                                      single ? py::none() : indexTuple(g.index, shape)));
     }
     return b.result(outputs, inputs, reports);
 }
+
+// A binding travels to Python as a capsule of this name, which tells it
+// from any other capsule.
+constexpr const char* kBindingName = "vantrosk._core.Binding";
+
+py::capsule makeBinding(std::string_view code, bool si, py::object warning, py::object result) {
+    return py::capsule(
+        new Binding(bind(code, si, std::move(warning), std::move(result))), kBindingName,
+        [](PyObject* capsule) { delete static_cast<Binding*>(PyCapsule_GetPointer(capsule, kBindingName)); });
+}
+
+// call(binding, inputs, details, errors, threads, stacklevel), as a function
+// of Python's own calling convention: for a call of scalars it costs about
+// 100 ns less than pybind11's dispatch, a fifth of the whole call.
+PyObject* callEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    try {
+        if (nargs != 6) throw py::type_error("call takes 6 arguments");
+        const auto* b = static_cast<const Binding*>(PyCapsule_GetPointer(args[0], kBindingName));
+        const int details = b == nullptr ? -1 : PyObject_IsTrue(args[2]);
+        const long stacklevel = details < 0 ? -1 : PyLong_AsLong(args[5]);
+        if (PyErr_Occurred()) throw py::error_already_set();
+        return call(*b, args[1], details != 0, args[3], args[4], static_cast<int>(stacklevel)).release().ptr();
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (const py::builtin_exception& e) {
+        e.set_error();
+    } catch (const std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
+}
+
+// CPython keeps a pointer to the description of a function made from it.
+PyMethodDef callDefinition = {"call", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&callEntry)),
+                              METH_FASTCALL, "Computes an entry from its inputs in its order (None: not given)."};
 
 }  // namespace
 }  // namespace vantrosk::python
@@ -335,13 +384,10 @@ PYBIND11_MODULE(_core, m) {
     m.doc() = "The VANTROSK library's catalogue and its computation, for the vantrosk package.";
     m.def("entries", &describeCatalogue, py::arg("si"),
           "Every entry of the catalogue as dictionaries, in SI or in the program's units.");
-    py::class_<Binding>(m, "Binding", "One entry of the catalogue in one system of units.")
-        .def(py::init(&bind), py::arg("code"), py::arg("si"), py::arg("warning"), py::arg("result"))
-        .def_property_readonly("code", [](const Binding& b) { return b.entry->code; })
-        .def_readonly("si", &Binding::si);
-    m.def("call", &call, py::arg("binding"), py::arg("inputs"), py::arg("details"), py::arg("errors"),
-          py::arg("threads"), py::arg("stacklevel"),
-          "Computes an entry from its inputs in its order (None: not given).");
+    m.def("bind", &makeBinding, py::arg("code"), py::arg("si"), py::arg("warning"), py::arg("result"),
+          "One entry of the catalogue in one system of units, for call().");
+    m.add_object("call", py::reinterpret_steal<py::object>(
+                             PyCFunction_NewEx(&callDefinition, nullptr, m.attr("__name__").ptr())));
     m.def(
         "to_si", [](std::string_view quantity, double value) { return vantrosk::toSI(quantityNamed(quantity), value); },
         py::arg("quantity"), py::arg("value"), "A value of a quantity in the program's unit, in SI.");

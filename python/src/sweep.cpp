@@ -17,8 +17,9 @@ constexpr std::size_t kElementsPerThread = 16384;
 // an infinity of its sign (which the fitting reports as no finite number).
 float toFloat(double x) {
     constexpr double kLargest = std::numeric_limits<float>::max();
-    if (std::fabs(x) > kLargest)
+    if (std::fabs(x) > kLargest) {
         return x > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    }
     return static_cast<float>(x);
 }
 
@@ -47,41 +48,27 @@ void lowerTo(FirstStop& first, std::size_t index) {
     }
 }
 
-// The scale of the SI unit of each input and output (program = SI × scale +
-// offset), found once for a call; 1 for the program's units.
-struct Scales {
-    std::vector<UnitScale> inputs, outputs;
-};
-
-Scales scalesOf(const Sweep& sweep) {
-    const auto of = [&](Quantity q) { return sweep.si ? *findUnit(q, unitsOf(q).si) : UnitScale{"", 1.0}; };
-    Scales scales;
-    for (const InputSpec& in : sweep.entry->inputs) scales.inputs.push_back(of(in.quantity));
-    for (int out : sweep.outputs) scales.outputs.push_back(of(sweep.entry->outputs[out].quantity));
-    return scales;
-}
-
-// Computes the elements [begin, end) in C order.
-// Across elements, reports of one kind from one place make one group; the
-// reports of a single element stay each on its own.
-Tally runRange(const Sweep& sweep, const Scales& scales, std::size_t elements, std::size_t begin, std::size_t end,
-               FirstStop& firstStop) {
+// Computes the elements [begin, end) in C order. Across elements, reports
+// of one kind from one place make one group; the reports of a single
+// element stay each on its own.
+Tally runRange(const Sweep& sweep, std::size_t elements, std::size_t begin, std::size_t end, FirstStop& firstStop) {
     Tally tally;
-    const std::size_t inputs = sweep.sources.size();
-    const std::size_t dims = sweep.shape.size();
+    const std::size_t inputs = sweep.entry->inputs.size();
+    const int dims = sweep.dims;
 
     // The position of `begin` along each dimension, and each source's byte
     // offset there.
-    std::vector<std::ptrdiff_t> index(dims), offset(inputs);
+    std::array<std::ptrdiff_t, kMaxDims> index;
+    std::array<std::ptrdiff_t, kMaxInputs> offset{};
     std::size_t rest = begin;
-    for (std::size_t d = dims; d-- > 0;) {
+    for (int d = dims; d-- > 0;) {
         index[d] = static_cast<std::ptrdiff_t>(rest % static_cast<std::size_t>(sweep.shape[d]));
         rest /= static_cast<std::size_t>(sweep.shape[d]);
     }
     for (std::size_t k = 0; k < inputs; ++k) {
         const Source& source = sweep.sources[k];
         if (source.data == nullptr) continue;
-        for (std::size_t d = 0; d < dims; ++d) offset[k] += index[d] * source.strides[d];
+        for (int d = 0; d < dims; ++d) offset[k] += index[d] * source.strides[d];
     }
 
     float values[kMaxInputs];
@@ -95,13 +82,14 @@ Tally runRange(const Sweep& sweep, const Scales& scales, std::size_t elements, s
             }
             double given;
             std::copy_n(source.data + offset[k], sizeof given, reinterpret_cast<char*>(&given));
-            const UnitScale& unit = scales.inputs[k];
+            const UnitScale& unit = sweep.inputUnits[k];
             values[k] = toFloat(given * unit.scale + unit.offset);
         }
         const Evaluation e = sweep.entry->compute({values, inputs});
-        for (std::size_t j = 0; j < sweep.outputs.size(); ++j) {
-            const UnitScale& unit = scales.outputs[j];
-            sweep.results[j][i] = (e.values[sweep.outputs[j]] - unit.offset) / unit.scale;
+        for (int j = 0; j < sweep.outputCount; ++j) {
+            const int out = sweep.outputs[j];
+            const UnitScale& unit = sweep.outputUnits[out];
+            sweep.results[j][i] = (e.values[out] - unit.offset) / unit.scale;
         }
         bool stops = false;
         for (const Report& report : e.reports) {
@@ -117,7 +105,7 @@ Tally runRange(const Sweep& sweep, const Scales& scales, std::size_t elements, s
             break;
         }
 
-        for (std::size_t d = dims; d-- > 0;) {
+        for (int d = dims; d-- > 0;) {
             const bool carry = ++index[d] == sweep.shape[d];
             for (std::size_t k = 0; k < inputs; ++k) {
                 const Source& source = sweep.sources[k];
@@ -127,6 +115,7 @@ Tally runRange(const Sweep& sweep, const Scales& scales, std::size_t elements, s
             index[d] = 0;
         }
     }
+    tally.elements = elements;
     return tally;
 }
 
@@ -138,14 +127,15 @@ bool stopsACall(const Report& report) {
 
 Tally run(const Sweep& sweep) {
     std::size_t elements = 1;
-    for (std::ptrdiff_t n : sweep.shape) elements *= static_cast<std::size_t>(n);
+    for (int d = 0; d < sweep.dims; ++d) elements *= static_cast<std::size_t>(sweep.shape[d]);
     if (elements == 0) return {};
     FirstStop firstStop{std::numeric_limits<std::size_t>::max()};
 
     const std::size_t most = (elements + kElementsPerThread - 1) / kElementsPerThread;
-    const std::size_t threads = std::max<std::size_t>(1, std::min<std::size_t>(sweep.threads, most));
+    const std::size_t threads = std::min<std::size_t>(sweep.threads, most);
+    if (threads <= 1) return runRange(sweep, elements, 0, elements, firstStop);
+
     const std::size_t chunk = (elements + threads - 1) / threads;
-    const Scales scales = scalesOf(sweep);
     std::vector<Tally> tallies(threads);
     {
         // The first range on this thread, the others each on its own; they
@@ -154,16 +144,11 @@ Tally run(const Sweep& sweep) {
         others.reserve(threads - 1);
         for (std::size_t t = 1; t < threads; ++t) {
             const std::size_t begin = std::min(elements, t * chunk), end = std::min(elements, begin + chunk);
-            others.emplace_back(
-                [&, t, begin, end] { tallies[t] = runRange(sweep, scales, elements, begin, end, firstStop); });
+            others.emplace_back([&, t, begin, end] { tallies[t] = runRange(sweep, elements, begin, end, firstStop); });
         }
-        tallies[0] = runRange(sweep, scales, elements, 0, std::min(elements, chunk), firstStop);
+        tallies[0] = runRange(sweep, elements, 0, chunk, firstStop);
     }
 
-    if (threads == 1) {
-        tallies[0].elements = elements;
-        return tallies[0];
-    }
     // The ranges follow one another, so a group first met in an earlier
     // range was met at an earlier element.
     Tally all;

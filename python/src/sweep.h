@@ -10,10 +10,14 @@
 
 #include <vantrosk/catalogue/catalogue.h>
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
 namespace vantrosk::python {
+
+// The most dimensions of a numpy array.
+inline constexpr int kMaxDims = 32;
 
 // Where the values of one input come from.
 struct Source {
@@ -21,21 +25,29 @@ struct Source {
     // `constant`.
     const char* data = nullptr;
     // Bytes from one element to the next along each dimension of the call's
-    // shape: 0 along a dimension the input is broadcast over.
-    std::vector<std::ptrdiff_t> strides;
+    // shape (the first `dims` are set): 0 along a dimension the input is
+    // broadcast over.
+    std::array<std::ptrdiff_t, kMaxDims> strides;
     // In the program's units: the catalogue's default of an input not given.
     float constant = 0;
 };
 
+// Everything a call computes, held in place: a call of scalars makes no
+// allocation of its own.
 struct Sweep {
     const Entry* entry = nullptr;
-    bool si = true;                     // given values and results in SI units, else in the program's
-    std::vector<Source> sources;        // one per input of the entry, in its order
-    std::vector<std::ptrdiff_t> shape;  // the call's shape; empty for one element
-    std::vector<int> outputs;           // the outputs written, by their position in the entry
-    std::vector<double*> results;       // for each of them, a contiguous run of the shape's size
-    bool stopAtError = false;           // stop at the first element with an invalid input or an overflow
-    unsigned threads = 1;               // at most this many
+    // The unit the call gives each input in, and takes each output in (one
+    // per output of the entry): program = value × scale + offset.
+    const UnitScale* inputUnits = nullptr;
+    const UnitScale* outputUnits = nullptr;
+    std::array<Source, kMaxInputs> sources;  // one per input of the entry, in its order
+    int dims = 0;                            // the call's dimensions; 0 for one element
+    std::array<std::ptrdiff_t, kMaxDims> shape;
+    int outputCount = 0;
+    std::array<int, kMaxOutputs> outputs;      // the outputs written, by their position in the entry
+    std::array<double*, kMaxOutputs> results;  // for each of them, a contiguous run of the shape's size
+    bool stopAtError = false;                  // stop at the first element with an invalid input or an overflow
+    unsigned threads = 1;                      // at most this many
 };
 
 // A report of one kind from one place, across the elements of an array

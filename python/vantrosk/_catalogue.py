@@ -105,11 +105,11 @@ def _load(units: str) -> tuple[Entry, ...]:
 ENTRIES: types.MappingProxyType[str, tuple[Entry, ...]] = types.MappingProxyType({u: _load(u) for u in UNITS})
 
 
-def _binding(entry: Entry) -> _core.Binding:
-    return _core.Binding(entry.code, entry.units == "si", VantroskWarning, functools.partial(Result, entry))
+def _binding(entry: Entry) -> object:
+    return _core.bind(entry.code, entry.units == "si", VantroskWarning, functools.partial(Result, entry))
 
 
-BINDINGS: types.MappingProxyType[tuple[str, str], _core.Binding] = types.MappingProxyType(
+BINDINGS: types.MappingProxyType[tuple[str, str], object] = types.MappingProxyType(
     {(e.code, u): _binding(e) for u in UNITS for e in ENTRIES[u]}
 )
 ENTRY_OF: types.MappingProxyType[tuple[str, str], Entry] = types.MappingProxyType(
