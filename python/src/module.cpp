@@ -279,6 +279,9 @@ py::object call(const Binding& b, PyObject* tuple, bool details, py::handle erro
             }
             throw py::value_error(prefix(entry) + "the shapes of the inputs do not broadcast together: " + which);
         }
+        if (shape.size() > static_cast<std::size_t>(kMaxDims)) {
+            throw py::value_error(prefix(entry) + "inputs of more than " + std::to_string(kMaxDims) + " dimensions");
+        }
         for (py::handle extent : shape) s.shape[s.dims++] = extent.cast<std::ptrdiff_t>();
         for (std::size_t i = 0; i < given.size(); ++i) {
             py::array view = numpy.attr("broadcast_to")(arrays[i], shape);
@@ -372,9 +375,11 @@ PyObject* callEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return nullptr;
 }
 
-// CPython keeps a pointer to the description of a function made from it.
-PyMethodDef callDefinition = {"call", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&callEntry)),
-                              METH_FASTCALL, "Computes an entry from its inputs in its order (None: not given)."};
+// CPython keeps a pointer to the description of a function made from it;
+// it takes a pointer to non-const, but never writes through it.
+const PyMethodDef kCallDefinition = {"call", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&callEntry)),
+                                     METH_FASTCALL,
+                                     "Computes an entry from its inputs in its order (None: not given)."};
 
 }  // namespace
 }  // namespace vantrosk::python
@@ -386,15 +391,11 @@ PYBIND11_MODULE(_core, m) {
           "Every entry of the catalogue as dictionaries, in SI or in the program's units.");
     m.def("bind", &makeBinding, py::arg("code"), py::arg("si"), py::arg("warning"), py::arg("result"),
           "One entry of the catalogue in one system of units, for call().");
-    m.add_object("call", py::reinterpret_steal<py::object>(
-                             PyCFunction_NewEx(&callDefinition, nullptr, m.attr("__name__").ptr())));
+    m.add_object("call", py::reinterpret_steal<py::object>(PyCFunction_NewEx(const_cast<PyMethodDef*>(&kCallDefinition),
+                                                                             nullptr, m.attr("__name__").ptr())));
     m.def(
         "to_si", [](std::string_view quantity, double value) { return vantrosk::toSI(quantityNamed(quantity), value); },
         py::arg("quantity"), py::arg("value"), "A value of a quantity in the program's unit, in SI.");
-    m.def(
-        "from_si",
-        [](std::string_view quantity, double value) { return vantrosk::fromSI(quantityNamed(quantity), value); },
-        py::arg("quantity"), py::arg("value"), "A value of a quantity in SI, in the program's unit.");
     m.def("velocity_pressure", py::vectorize(&vantrosk::velocityPressureSI), py::arg("rho"), py::arg("v"),
           "The velocity pressure rho v**2 / 2 [Pa] of a density [kg/m3] and a velocity [m/s].");
     m.attr("KV_PER_CV") = vantrosk::kKvPerCv;

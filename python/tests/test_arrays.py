@@ -53,11 +53,12 @@ def test_inputs_broadcast_together_in_numpy_s_way():
     [
         np.arange(10, 50, dtype=np.int64) / 1000,  # floats made of integers
         np.linspace(0.01, 0.05, 80)[::2],  # a strided view
+        np.linspace(0.01, 0.05, 40)[::-1],  # a view that runs backwards
         np.asfortranarray(np.linspace(0.01, 0.05, 40).reshape(5, 8)),
         list(np.linspace(0.01, 0.05, 40)),
         np.linspace(0.01, 0.05, 40, dtype=np.float32),
     ],
-    ids=["integer-valued", "strided", "fortran-ordered", "list", "float32"],
+    ids=["integer-valued", "strided", "backwards", "fortran-ordered", "list", "float32"],
 )
 def test_any_layout_and_type_of_array_gives_the_same_numbers(d1):
     K = vantrosk.K_contraction(d1=d1, d2=0.0508, theta=30.0)

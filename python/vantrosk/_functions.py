@@ -282,8 +282,9 @@ def stub(units: str, reexports: list[str]) -> str:
         "import numpy as np",
         "import numpy.typing as npt",
         "",
-        "from vantrosk._result import Result",
     ]
+    if "Result" not in reexports:
+        lines.append("from vantrosk._result import Result")
     lines += [f"from vantrosk._api import {n} as {n}" for n in reexports]
     if units == "si":
         lines.append("from vantrosk import us as us")
