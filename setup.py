@@ -25,7 +25,7 @@ setup(
     install_requires=["numpy"],
     packages=["vantrosk"],
     package_dir={"": "python"},
-    package_data={"vantrosk": ["py.typed"]},
+    package_data={"vantrosk": ["py.typed", "_core.pyi"]},
     cmake_install_dir="python",
     cmake_install_target="install-python",
     cmake_args=[

@@ -4,7 +4,7 @@ of a loss coefficient, each as the library computes it."""
 
 from __future__ import annotations
 
-from typing import Any, Literal
+from typing import Any, Literal, cast
 
 import numpy as np
 import numpy.typing as npt
@@ -56,7 +56,7 @@ def _call(code: str, units: str, inputs: dict[str, Any], errors: Errors, threads
     if unknown:
         raise TypeError(f"{code} has no input {unknown[0]!r}; its inputs are {', '.join(names)}")
     values = tuple(inputs.get(name) for name in names)
-    return _core.call(BINDINGS[code, units], values, True, errors, threads, stacklevel)
+    return cast(Result, _core.call(BINDINGS[code, units], values, True, errors, threads, stacklevel))
 
 
 def evaluate(

@@ -7,6 +7,7 @@ import functools
 import keyword
 import types
 from dataclasses import dataclass
+from typing import Any
 
 from . import _core
 from ._result import Result, VantroskWarning
@@ -85,13 +86,19 @@ class Entry:
         return next(o for o in self.outputs if o.name == name)
 
 
-def _entry(raw: dict, units: str) -> Entry:
-    inputs = tuple(
-        Input(**{**i, "choices": tuple(Choice(*c) for c in i["choices"])}) for i in raw["inputs"]
-    )
-    entry = Entry(
-        **{**raw, "inputs": inputs, "outputs": tuple(Output(**o) for o in raw["outputs"]), "units": units}
-    )
+def _input(raw: dict[str, Any]) -> Input:
+    fields: dict[str, Any] = {**raw, "choices": tuple(Choice(*c) for c in raw["choices"])}
+    return Input(**fields)
+
+
+def _entry(raw: dict[str, Any], units: str) -> Entry:
+    fields: dict[str, Any] = {
+        **raw,
+        "inputs": tuple(_input(i) for i in raw["inputs"]),
+        "outputs": tuple(Output(**o) for o in raw["outputs"]),
+        "units": units,
+    }
+    entry = Entry(**fields)
     for i in entry.inputs:
         if not i.name.isidentifier() or keyword.iskeyword(i.name) or i.name in CALL_OPTIONS:
             raise ValueError(f"{entry.code}: its input {i.name!r} cannot be a keyword argument")

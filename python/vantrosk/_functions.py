@@ -12,6 +12,8 @@ from __future__ import annotations
 import ast
 import math
 import warnings
+from collections.abc import Callable
+from typing import Any
 
 from . import _core
 from ._catalogue import BINDINGS, ENTRIES, Entry, Input
@@ -88,11 +90,11 @@ def _parameter(entry: Entry, i: Input) -> list[str]:
         lines = [f"{i.name} : {{{names}}} or int or array_like{optional}", f"    {_capital(i.title)}:"]
         lines += [f"    {c.name!r} ({c.value}), {c.title};" for c in i.choices]
         lines[-1] = lines[-1][:-1] + "."
-        if not i.required:
+        if i.default is not None:
             lines.append(f"    Default {_choice_name(i, i.default)!r}.")
         return lines
     line = f"    {_capital(i.title)} {_unit(i.quantity, i.unit)}{_range(entry, i)}."
-    if not i.required:
+    if i.default is not None:
         line += f" Default {_number(i.default)}."
     return [f"{i.name} : float or array_like{optional}", line]
 
@@ -120,7 +122,7 @@ def _example_values(entry: Entry, order: int) -> dict[str, str]:
     return values
 
 
-def _example(entry: Entry, function) -> list[str]:
+def _example(entry: Entry, function: Callable[..., Any]) -> list[str]:
     """A call of the function that computes without a report, and its
     result to six decimals (the console's precision)."""
     candidates = [_example_values(entry, 1), _example_values(entry, -1)]
@@ -148,7 +150,7 @@ def _example(entry: Entry, function) -> list[str]:
     return lines
 
 
-def _docstring(entry: Entry, function) -> str:
+def _docstring(entry: Entry, function: Callable[..., Any]) -> str:
     name = entry.functions[0]
     other = "us" if entry.units == "si" else "si"
     if entry.coefficient is None:
@@ -219,17 +221,17 @@ def _docstring(entry: Entry, function) -> str:
 # --- the functions ----------------------------------------------------------
 
 
-def _make(entry: Entry):
-    namespace = {"_call": _core.call, "_binding": BINDINGS[entry.code, entry.units]}
+def _make(entry: Entry) -> Callable[..., Any]:
+    namespace: dict[str, Any] = {"_call": _core.call, "_binding": BINDINGS[entry.code, entry.units]}
     name = entry.functions[0]
     exec(compile(_source(entry), f"<vantrosk {entry.code}>", "exec"), namespace)
-    function = namespace[name]
+    function: Callable[..., Any] = namespace[name]
     function.__module__ = _MODULES[entry.units]
     function.__doc__ = _docstring(entry, function)
     return function
 
 
-def install(namespace: dict, units: str) -> list[str]:
+def install(namespace: dict[str, Any], units: str) -> list[str]:
     """Puts each named entry's functions into a module's namespace; their
     names, in the catalogue's order."""
     names = []
@@ -265,7 +267,7 @@ def _stub(entry: Entry, name: str) -> list[str]:
         "@overload",
         f"def {name}(*, {params(True)}, details: Literal[False] = ..., {tail}) -> float: ...",
         "@overload",
-        f"def {name}(*, {params(False)}, details: Literal[False] = ..., {tail}) -> npt.NDArray[np.float64]: ...",
+        f"def {name}(*, {params(False)}, details: Literal[False] = ..., {tail}) -> float | npt.NDArray[np.float64]: ...",
         "@overload",
         f"def {name}(*, {params(False)}, details: Literal[True], {tail}) -> Result: ...",
     ]

@@ -21,16 +21,16 @@ class VantroskWarning(UserWarning):
 class Report(NamedTuple):
     """One kind of report of a computation, from one place.
 
-    For an array call, ``count`` says how many elements reported it and
-    ``index`` where the first of them is; a call of scalars has a Report for
-    each report, with ``count`` 1 and ``index`` None."""
+    For an array call, ``elements`` says how many elements reported it and
+    ``first`` the index of the first of them; a call of scalars has a Report
+    for each report, with ``elements`` 1 and ``first`` None."""
 
     kind: str  # InvalidInput, Overflow, LookupFailure, RatioAboveOne, RoughnessFloor or Held
     unit: str  # the code of the unit that reported it
     input: str  # the input or ratio it is about, or ""
     message: str  # the library's sentence
-    count: int
-    index: tuple[int, ...] | None
+    elements: int
+    first: tuple[int, ...] | None
 
 
 class Result(Mapping[str, Any]):
@@ -44,7 +44,9 @@ class Result(Mapping[str, Any]):
 
     __slots__ = ("entry", "inputs", "reports", "_outputs")
 
-    def __init__(self, entry: Entry, outputs: dict[str, Any], inputs: dict[str, Any], reports: list[tuple]):
+    def __init__(
+        self, entry: Entry, outputs: dict[str, Any], inputs: dict[str, Any], reports: list[tuple[Any, ...]]
+    ):
         self.entry = entry
         self._outputs = outputs
         self.inputs = inputs
