@@ -132,30 +132,30 @@ Quantity quantityNamed(std::string_view name) {
 std::string prefix(const Entry& entry) { return std::string(entry.code) + ": "; }
 
 // The number of a choice given by its name.
-double choiceValue(const Entry& entry, const InputSpec& spec, py::handle name) {
+double choiceValue(const Entry& entry, const InputSpec& input, py::handle name) {
     const std::string given = py::str(name);
     std::string names;
-    for (const Choice& c : spec.choices) {
+    for (const Choice& c : input.choices) {
         if (c.name == given) return c.value;
         names += (names.empty() ? "'" : ", '") + std::string(c.name) + "'";
     }
-    throw py::value_error(prefix(entry) + std::string(spec.name) + " = '" + given + "' is not one of its choices (" +
+    throw py::value_error(prefix(entry) + std::string(input.name) + " = '" + given + "' is not one of its choices (" +
                           names + ")");
 }
 
 // A choice input's array of names (or of numbers) as numbers.
-py::object choiceNumbers(const Entry& entry, const InputSpec& spec, py::handle given) {
+py::object choiceNumbers(const Entry& entry, const InputSpec& input, py::handle given) {
     py::array names = py::module_::import("numpy").attr("asarray")(given);
     const char kind = names.dtype().kind();
     if (kind != 'U' && kind != 'S' && kind != 'O') return names;
     py::array_t<double> numbers(std::vector<py::ssize_t>(names.shape(), names.shape() + names.ndim()));
     double* out = numbers.mutable_data();
-    for (py::handle name : names.attr("flat")) *out++ = choiceValue(entry, spec, name);
+    for (py::handle name : names.attr("flat")) *out++ = choiceValue(entry, input, name);
     return numbers;
 }
 
-[[noreturn]] void missing(const Entry& entry, const InputSpec& spec) {
-    throw py::type_error(prefix(entry) + "the required input " + std::string(spec.name) + " is not given");
+[[noreturn]] void missing(const Entry& entry, const InputSpec& input) {
+    throw py::type_error(prefix(entry) + "the required input " + std::string(input.name) + " is not given");
 }
 
 bool isScalar(py::handle h) {
@@ -231,18 +231,18 @@ py::object call(const Binding& b, PyObject* tuple, bool details, py::handle erro
     std::vector<py::array> arrays;  // kept alive for the sweep
     if (scalar) {
         for (std::size_t k = 0; k < n; ++k) {
-            const InputSpec& spec = entry.inputs[k];
+            const InputSpec& input = entry.inputs[k];
             const py::handle h = arg(k);
             if (h.is_none()) {
-                if (spec.required()) missing(entry, spec);
-                s.sources[k].constant = spec.fallback;
+                if (input.required()) missing(entry, input);
+                s.sources[k].constant = input.fallback;
                 continue;
             }
             if (PyUnicode_Check(h.ptr())) {
-                if (spec.domain != Domain::Choice) {
-                    throw py::type_error(prefix(entry) + std::string(spec.name) + " takes a number, not a string");
+                if (input.domain != Domain::Choice) {
+                    throw py::type_error(prefix(entry) + std::string(input.name) + " takes a number, not a string");
                 }
-                scalars[k] = choiceValue(entry, spec, h);
+                scalars[k] = choiceValue(entry, input, h);
             } else {
                 scalars[k] = PyFloat_AsDouble(h.ptr());
                 if (scalars[k] == -1.0 && PyErr_Occurred()) throw py::error_already_set();
@@ -254,15 +254,15 @@ py::object call(const Binding& b, PyObject* tuple, bool details, py::handle erro
         py::list shapes;
         std::vector<std::size_t> given;
         for (std::size_t k = 0; k < n; ++k) {
-            const InputSpec& spec = entry.inputs[k];
+            const InputSpec& input = entry.inputs[k];
             const py::handle h = arg(k);
             if (h.is_none()) {
-                if (spec.required()) missing(entry, spec);
-                s.sources[k].constant = spec.fallback;
+                if (input.required()) missing(entry, input);
+                s.sources[k].constant = input.fallback;
                 continue;
             }
             const py::object values =
-                spec.domain == Domain::Choice ? choiceNumbers(entry, spec, h) : py::reinterpret_borrow<py::object>(h);
+                input.domain == Domain::Choice ? choiceNumbers(entry, input, h) : py::reinterpret_borrow<py::object>(h);
             arrays.push_back(py::array_t<double, py::array::forcecast>(values));
             shapes.append(arrays.back().attr("shape"));
             given.push_back(k);
@@ -331,9 +331,9 @@ py::object call(const Binding& b, PyObject* tuple, bool details, py::handle erro
     py::dict outputs, inputs;
     for (int j = 0; j < s.outputCount; ++j) outputs[py::str(entry.outputs[s.outputs[j]].name)] = value(j);
     for (std::size_t k = 0; k < n; ++k) {
-        const InputSpec& spec = entry.inputs[k];
-        inputs[py::str(spec.name)] = arg(k).is_none() ? py::float_(inUnits(spec.quantity, spec.fallback, b.si))
-                                                      : py::reinterpret_borrow<py::object>(arg(k));
+        const InputSpec& input = entry.inputs[k];
+        inputs[py::str(input.name)] = arg(k).is_none() ? py::float_(inUnits(input.quantity, input.fallback, b.si))
+                                                       : py::reinterpret_borrow<py::object>(arg(k));
     }
     py::list reports;
     for (const ReportGroup& g : tally.groups) {

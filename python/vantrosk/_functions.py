@@ -123,25 +123,26 @@ def _example_values(entry: Entry, order: int) -> dict[str, str]:
 
 
 def _example(entry: Entry, function: Callable[..., Any]) -> list[str]:
-    """A call of the function that computes without a report, and its
-    result to six decimals (the console's precision)."""
+    """A call of the function and its result to six decimals (the console's
+    precision): the first of the candidate values that computes with no
+    report, or else the first. (Should neither compute, the example shows
+    NaN, and running it fails the tests, not the import.)"""
+
+    def computed(values: dict[str, str]) -> tuple[Any, bool]:
+        with warnings.catch_warnings(record=True) as told:
+            warnings.simplefilter("always")
+            result = function(**{k: ast.literal_eval(v) for k, v in values.items()}, errors="warn")
+        return result, not told
+
     candidates = [_example_values(entry, 1), _example_values(entry, -1)]
-    chosen = candidates[0]
-    for values in candidates:
-        try:
-            with warnings.catch_warnings():
-                warnings.simplefilter("error")
-                function(**{k: ast.literal_eval(v) for k, v in values.items()})
-        except (ValueError, Warning):
-            continue
-        chosen = values
-        break
+    outcomes = [computed(values) for values in candidates]
+    chosen, (value, _) = next(
+        ((values, outcome) for values, outcome in zip(candidates, outcomes) if outcome[1]),
+        (candidates[0], outcomes[0]),
+    )
     args = ", ".join(f"{k}={v}" for k, v in chosen.items())
     call = f"{_MODULES[entry.units]}.{entry.functions[0]}({args})"
     lines = [">>> import vantrosk" + (".us" if entry.units == "us" else "")]
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore")
-        value = function(**{k: ast.literal_eval(v) for k, v in chosen.items()})
     if entry.coefficient is None:
         first = entry.outputs[0].name
         lines += [f">>> result = {call}", f">>> round(result[{first!r}], 6)", repr(round(value[first], 6))]
