@@ -16,7 +16,7 @@ from collections.abc import Callable
 from typing import Any
 
 from . import _core
-from ._catalogue import BINDINGS, ENTRIES, Entry, Input
+from ._catalogue import BINDINGS, ENTRIES, ENTRY_OF, Entry, Input
 
 _UNIT_WORDS = {"si": "SI units", "us": "the program's units (in, ft, deg, psi, lb/ft3, F)"}
 _MODULES = {"si": "vantrosk", "us": "vantrosk.us"}
@@ -61,7 +61,7 @@ def _range(entry: Entry, i: Input) -> str:
     """The input's domain, and where it is held to the range its method
     covers (judged on the program's values, whose ends are 0 or infinite
     when the domain alone bounds them)."""
-    us = next(e for e in ENTRIES["us"] if e.code == entry.code).input(i.name)
+    us = ENTRY_OF[entry.code, "us"].input(i.name)
     if i.choices:
         return ""
     held = []
@@ -110,7 +110,7 @@ def _example_values(entry: Entry, order: int) -> dict[str, str]:
     units (1, 2, 3: rising; or falling when `order` is -1), held to its
     range; a choice, its first."""
     required = [i for i in entry.inputs if i.required]
-    us = {i.name: i for i in next(e for e in ENTRIES["us"] if e.code == entry.code).inputs}
+    us = {i.name: i for i in ENTRY_OF[entry.code, "us"].inputs}
     values = {}
     for n, i in zip(range(1, len(required) + 1)[::order], required):
         if i.choices:
