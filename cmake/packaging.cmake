@@ -39,8 +39,32 @@ add_library(vantrosk_arith_headers OBJECT EXCLUDE_FROM_ALL ${header_units})
 target_include_directories(vantrosk_arith_headers PRIVATE "${VANTROSK_PUBLIC_ROOT}")
 target_compile_features(vantrosk_arith_headers PRIVATE cxx_std_20)
 
+# The files Debian's policy asks of every package, beside what it installs:
+# the copyright and changelog in the package's own doc folder, the changelog
+# and the man page compressed with gzip -9n (no name or time in the header,
+# so that a rebuild gives the same bytes).
+set(VANTROSK_PACKAGING_DIR "${CMAKE_CURRENT_BINARY_DIR}/packaging")
+file(MAKE_DIRECTORY "${VANTROSK_PACKAGING_DIR}")
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+function(vantrosk_gzip source target)
+  execute_process(COMMAND "${GZIP_EXECUTABLE}" -9n -c "${source}" OUTPUT_FILE "${target}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip failed on ${source}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+endfunction()
+vantrosk_gzip("${CMAKE_CURRENT_SOURCE_DIR}/man/vantrosk.1" "${VANTROSK_PACKAGING_DIR}/vantrosk.1.gz")
+vantrosk_gzip("${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog" "${VANTROSK_PACKAGING_DIR}/changelog.gz")
+foreach(package IN ITEMS "vantrosk:program" "vantrosk-dev:development")
+  string(REPLACE ":" ";" package "${package}")
+  list(GET package 0 name)
+  list(GET package 1 component)
+  install(FILES packaging/copyright "${VANTROSK_PACKAGING_DIR}/changelog.gz"
+          DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${name}" COMPONENT ${component})
+endforeach()
+
 install(TARGETS vantrosk RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
-install(FILES man/vantrosk.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT program)
+install(FILES "${VANTROSK_PACKAGING_DIR}/vantrosk.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT program)
 
 install(TARGETS vantrosk_arith EXPORT vantroskTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT development)
@@ -64,6 +88,8 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL program development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# The program is installed stripped of its symbols.
+set(CPACK_STRIP_FILES ON)
 # The program's dependencies as dpkg-shlibdeps finds them, where it is (in
 # dpkg-dev); otherwise those it finds on Debian 12.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
@@ -77,6 +103,10 @@ set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
     "An interactive console program: for one fitting at a time it asks the\ngeometry and roughness and reports the fully-turbulent loss coefficient\n(Kt for pipes, Co for ducts), e/D, fT, L/D and the equivalent length.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME vantrosk-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# A program that links the static library needs the C++ runtime's headers
+# and library of a compiler of C++20, and CMake to find the package.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libstdc++-12-dev | libstdc++-dev")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_RECOMMENDS "g++ (>= 4:12), cmake (>= 3.20)")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "The arithmetic of every fitting as a C++ library: the static library\nvantrosk_arith, its headers and a CMake package, found with\nfind_package(vantrosk), linked as vantrosk::arith and used with\n#include <vantrosk/vantrosk.h>.")
 include(CPack)
@@ -102,6 +132,14 @@ if(VANTROSK_TESTS)
                COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DWORK_DIR=${CMAKE_BINARY_DIR}/deb-test"
                        "-DCPACK=${CMAKE_CPACK_COMMAND}"
                        -P "${CMAKE_CURRENT_SOURCE_DIR}/tests/install/debian_package.cmake")
+      find_program(LINTIAN lintian)
+      if(LINTIAN)
+        add_test(NAME debian_packages_pass_lintian
+                 COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DWORK_DIR=${CMAKE_BINARY_DIR}/lintian-test"
+                         "-DCPACK=${CMAKE_CPACK_COMMAND}" "-DLINTIAN=${LINTIAN}" "-DVERSION=${PROJECT_VERSION}"
+                         "-DCHANGELOG=${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog"
+                         -P "${CMAKE_CURRENT_SOURCE_DIR}/packaging/lintian.cmake")
+      endif()
     endif()
   endif()
 endif()

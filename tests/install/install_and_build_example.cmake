@@ -20,7 +20,7 @@ set(prefix "${WORK_DIR}/prefix")
 file(REMOVE_RECURSE "${WORK_DIR}")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 
-foreach(file bin/vantrosk share/man/man1/vantrosk.1 include/vantrosk/vantrosk.h
+foreach(file bin/vantrosk share/man/man1/vantrosk.1.gz share/doc/vantrosk/copyright include/vantrosk/vantrosk.h
              include/vantrosk/piping/contraction.h)
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
