@@ -5,8 +5,7 @@ million (on every processor, and on one thread).
 
     PYTHONPATH=build/python /usr/bin/python3 python/bench/compare_fluids.py [ELEMENTS]
 
-A fitting whose entry the catalogue does not hold yet is left out, saying
-so. Each figure is the best of five timings, of 200,000 scalar calls or of
+Each figure is the best of five timings, of 200,000 scalar calls or of
 three array calls."""
 
 import sys
@@ -54,9 +53,6 @@ def main():
     print(f"{'':24s} {'ns/call':>9s} {'ns/call':>9s} {'ns/coef':>9s} {'ns/coef':>9s} {'':>7s}")
     ratios = []
     for code, fluids_call, inputs in FITTINGS:
-        if code not in held:
-            print(f"{code:24s} not in this build's catalogue yet")
-            continue
         function = getattr(vantrosk, held[code].functions[0])
         first = next(iter(inputs))
         spread = np.linspace(0.95, 1.0, elements) * inputs[first]

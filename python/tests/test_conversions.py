@@ -7,8 +7,6 @@ import pytest
 
 import vantrosk
 
-CODES = {e.code for e in vantrosk.catalogue()}
-needs_cnvrsn = pytest.mark.skipif("CNVRSN" not in CODES, reason="CNVRSN is not in this build's catalogue yet")
 
 
 def test_kv_is_0_865_cv_both_ways_for_numbers_and_arrays():
@@ -17,17 +15,6 @@ def test_kv_is_0_865_cv_both_ways_for_numbers_and_arrays():
     np.testing.assert_allclose(vantrosk.Kv_to_Cv(vantrosk.Cv_to_Kv([1.0, 20.0, 300.0])), [1.0, 20.0, 300.0])
 
 
-@pytest.mark.skipif("CNVRSN" in CODES, reason="CNVRSN is in this build's catalogue")
-@pytest.mark.parametrize("function, args", [
-    (vantrosk.K_to_Cv, (1.0, 0.1)), (vantrosk.Cv_to_K, (100.0, 0.1)),
-    (vantrosk.K_to_Kv, (1.0, 0.1)), (vantrosk.Kv_to_K, (100.0, 0.1)),
-])
-def test_without_cnvrsn_a_conversion_says_it_needs_it(function, args):
-    with pytest.raises(NotImplementedError, match="through the catalogue's CNVRSN"):
-        function(*args)
-
-
-@needs_cnvrsn
 @pytest.mark.parametrize("K, D", [(0.5, 0.0254), (2.0, 0.1), (10.0, 0.3)])
 def test_cv_and_k_convert_back_and_forth_and_agree_with_fluids(K, D):
     fluids = pytest.importorskip("fluids.fittings", reason="python3-fluids is not installed")
@@ -40,7 +27,6 @@ def test_cv_and_k_convert_back_and_forth_and_agree_with_fluids(K, D):
     assert vantrosk.Kv_to_K(0.865 * Cv, D) == pytest.approx(vantrosk.Cv_to_K(Cv, D), rel=1e-6)
 
 
-@needs_cnvrsn
 def test_cv_of_arrays_is_cv_of_each():
     K, D = np.array([0.5, 2.0, 10.0]), np.array([0.0254, 0.1, 0.3])
     assert vantrosk.K_to_Cv(K, D).tolist() == [vantrosk.K_to_Cv(k, d) for k, d in zip(K, D)]

@@ -2,8 +2,7 @@
 Crane's method (TP 410): given the same friction factor, the same loss
 coefficient within 1e-5.
 
-Each case names its entry by code; a code the catalogue does not hold yet
-is skipped, saying so. Where the methods differ (the friction factor at the
+Each case names its entry by code. Where the methods differ (the friction factor at the
 seat rather than the pipe, fluids' friction factor of clean steel as a
 power law of the diameter, the pipe-bend chart against a fitted curve, the
 angle of 45 degrees taken by Crane's first formulas here and by the second
@@ -18,7 +17,6 @@ import vantrosk
 
 fluids = pytest.importorskip("fluids.fittings", reason="python3-fluids is not installed")
 
-CODES = {e.code for e in vantrosk.catalogue()}
 INCH = 0.0254
 
 
@@ -110,8 +108,6 @@ CASES = (
                          ids=[f"{c}-{'-'.join(f'{v:g}' if not isinstance(v, str) else v for v in i.values())}"
                               for c, i, _ in CASES])
 def test_the_same_crane_method_gives_the_same_coefficient(code, inputs, compare):
-    if code not in CODES:
-        pytest.skip(f"{code} is not in this build's catalogue yet")
     ours, theirs = compare(vantrosk.evaluate(code, **inputs), inputs)
     assert math.isfinite(ours)
     assert ours == pytest.approx(theirs, rel=1e-5, abs=1e-7)

@@ -142,7 +142,6 @@ CHOICES = [e for e in NAMED if any(i.choices for i in e.inputs)]
 
 
 @pytest.mark.filterwarnings("ignore::vantrosk.VantroskWarning")
-@pytest.mark.skipif(not CHOICES, reason="no entry of this catalogue has a choice input yet")
 @by_code(CHOICES)
 def test_a_choice_is_given_by_its_name_or_its_number(entry):
     function = getattr(vantrosk.us, entry.functions[0])

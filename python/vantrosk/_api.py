@@ -84,13 +84,6 @@ def evaluate(
     return _call(code, units, inputs, errors, threads, 3)
 
 
-def _through(code: str, function: str) -> None:
-    if (code, "si") not in BINDINGS:
-        raise NotImplementedError(
-            f"{function} computes through the catalogue's {code}, which this build of the library does not hold"
-        )
-
-
 def dP_from_K(K: npt.ArrayLike, rho: npt.ArrayLike, V: npt.ArrayLike) -> Any:
     """The pressure drop [Pa] of a loss coefficient K in a fluid of density
     rho [kg/m3] at the velocity V [m/s] the coefficient is referred to: K
@@ -106,12 +99,10 @@ def dP_from_K(K: npt.ArrayLike, rho: npt.ArrayLike, V: npt.ArrayLike) -> Any:
 # The conversions of CNVRSN, their warnings told of the caller `stacklevel`
 # frames up.
 def _cv_of(K: npt.ArrayLike, D: npt.ArrayLike, stacklevel: int) -> Any:
-    _through("CNVRSN", "K_to_Cv")
     return _call("CNVRSN", "si", {"d": D, "kt": K}, None, None, stacklevel + 2)["Cv"]
 
 
 def _k_of(Cv: npt.ArrayLike, D: npt.ArrayLike, stacklevel: int) -> Any:
-    _through("CNVRSN", "Cv_to_K")
     return _call("CNVRSN", "si", {"d": D, "cv": Cv}, None, None, stacklevel + 2)["Kt"]
 
 

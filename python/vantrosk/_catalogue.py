@@ -57,7 +57,7 @@ class Entry:
     """One fitting or calculator of the catalogue, in one system of units."""
 
     code: str
-    name: str  # "" when the entry has no name yet: it is then reached by evaluate() alone
+    name: str  # the fitting as an identifier, which its functions are named for
     title: str
     source: str
     piping_item: int  # its item in the piping menu, 0 when not there
