@@ -29,11 +29,7 @@ def test_each_input_and_output_names_the_si_unit_of_its_quantity(entry):
 
 
 @pytest.mark.parametrize("quantity", sorted(SI_UNITS))
-def test_each_quantity_converts_by_the_definition_of_its_units(quantity, request):
-    if quantity == "conductivity":
-        request.applymarker(pytest.mark.xfail(strict=True, reason=(
-            "the catalogue converts W/m-K with the thermochemical Btu (1054.350 J), 0.067 % below the "
-            "International Table Btu its specific heat takes (1055.056 J)")))
+def test_each_quantity_converts_by_the_definition_of_its_units(quantity):
     for value in [0.0, 1.0, 250.0]:
         assert _core.to_si(quantity, value) == pytest.approx(to_si(quantity, value), rel=1e-9, abs=1e-12)
 

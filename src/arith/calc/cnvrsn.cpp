@@ -16,7 +16,7 @@ constexpr std::string_view kUnit = "CNVRSN";
 
 constexpr InputSpec kInputs[] = {
     {"d", "reference inside diameter", Quantity::Length, Domain::Positive, kTiny, kUnbounded, NAN},
-    {"kt", "loss coefficient Kt to convert (0 when cv is given)", Quantity::None, Domain::NonNegative, kTiny,
+    {"kt", "loss coefficient Kt to convert (0 when cv is given)", Quantity::None, Domain::NonNegative, 0.0f,
      kUnbounded, 0.0f},
     {"cv", "flow coefficient Cv to convert instead (0 for none)", Quantity::None, Domain::NonNegative, 0.0f, kUnbounded,
      0.0f},
@@ -48,7 +48,8 @@ ConversionResult convert(const ConversionInputs& in) {
         r.Cv = w.cv;
         r.Kt = 894.0f * ((d * d) * (d * d)) / (r.Cv * r.Cv);
     } else {
-        w.kt = held(r.reports, kUnit, kInputs[1], in.kt);
+        // A coefficient of (almost) none is worked out at 0.000001.
+        w.kt = raisedToTiny(in.kt);
         r.Kt = w.kt;
         r.Cv = 29.9f * (d * d) / sqrtf(r.Kt);
     }

@@ -15,7 +15,7 @@ constexpr std::string_view kUnit = "ZPRESS";
 
 constexpr InputSpec kInputs[] = {
     {"rho", "fluid density", Quantity::Density, Domain::Positive, kTiny, kUnbounded, NAN},
-    {"dz", "elevation difference (0 when pz is given)", Quantity::Distance, Domain::NonNegative, kTiny, kUnbounded,
+    {"dz", "elevation difference (0 when pz is given)", Quantity::Distance, Domain::NonNegative, 0.0f, kUnbounded,
      0.0f},
     {"pz", "pressure whose elevation difference is wanted (0 for none)", Quantity::Pressure, Domain::NonNegative, 0.0f,
      kUnbounded, 0.0f},
@@ -43,7 +43,8 @@ ElevationPressureResult elevationPressure(const ElevationPressureInputs& in) {
         r.Pz = w.pz;
         r.dZ = 144.0f * r.Pz / w.rho;
     } else {
-        w.dz = held(r.reports, kUnit, kInputs[1], in.dz);
+        // An elevation of (almost) none is worked out at 0.000001.
+        w.dz = raisedToTiny(in.dz);
         r.dZ = w.dz;
         r.Pz = w.dz * w.rho / 144.0f;
     }

@@ -29,7 +29,7 @@ constexpr UnitScale kFlow[] = {{"ft3/s", 1.0},
                                {"l/s", 0.03531466672148859},
                                {"m3/h", 0.009809629644857941}};
 constexpr UnitScale kViscosity[] = {{"lb/hr-ft", 1.0}, {"Pa-s", 2419.088310502283}};
-constexpr UnitScale kConductivity[] = {{"Btu/hr-ft-F", 1.0}, {"W/m-K", 0.5781759824}};
+constexpr UnitScale kConductivity[] = {{"Btu/hr-ft-F", 1.0}, {"W/m-K", 0.5777893165}};  // the International Table Btu
 constexpr UnitScale kSpecificHeat[] = {{"Btu/lb-F", 1.0}, {"J/kg-K", 2.388458966275e-4}};
 
 constexpr QuantityUnits kQuantities[] = {

@@ -108,7 +108,7 @@ TEST(CNVRSN, WorksOutItsInputsAtTheirFloors) {
     };
     const Case cases[] = {
         {"tiny diameter", {.d = 0.0000001f, .kt = 1, .e = 1e-9f}, kTiny, 1, 1e-9f, "d"},
-        {"no coefficient", {.d = 2, .e = 0.00015f}, 2, kTiny, 0.00015f, "kt"},
+        {"no coefficient: raised without a warning", {.d = 2, .e = 0.00015f}, 2, kTiny, 0.00015f, ""},
         {"smooth", {.d = 2, .kt = 1, .e = 0}, 2, 1, kTiny, ""},
     };
     for (const Case& c : cases) {

@@ -70,7 +70,7 @@ TEST(ZPRESS, WorksOutItsInputsAtTheirFloors) {
     };
     const Case cases[] = {
         {"tiny density", 0.0000001f, 10, 0, kTiny, 10, "rho"},
-        {"no elevation", 62.4f, 0, 0, 62.4f, kTiny, "dz"},
+        {"no elevation: raised without a warning", 62.4f, 0, 0, 62.4f, kTiny, ""},
         {"tiny pressure", 144.0f, 0, 0.0000001f, 144.0f, 0.0000001f, ""},
     };
     for (const Case& c : cases) {
