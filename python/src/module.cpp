@@ -111,6 +111,7 @@ py::list describeCatalogue(bool si) {
         d["name"] = entry.name;
         d["title"] = entry.title;
         d["source"] = entry.source;
+        d["method"] = entry.method;
         d["piping_item"] = entry.pipingItem;
         d["duct_item"] = entry.ductItem;
         d["coefficient"] = entry.coefficient < 0 ? py::none() : py::cast(entry.outputs[entry.coefficient].name);

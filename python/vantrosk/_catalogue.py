@@ -60,6 +60,7 @@ class Entry:
     name: str  # the fitting as an identifier, which its functions are named for
     title: str
     source: str
+    method: str  # how the coefficient is worked out: the formula, or the chart and what it is read against
     piping_item: int  # its item in the piping menu, 0 when not there
     duct_item: int  # its item in the ductwork menu, 0 when not there
     coefficient: str | None  # the output a plain call gives; None for a calculator

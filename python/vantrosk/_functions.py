@@ -171,6 +171,8 @@ def _docstring(entry: Entry, function: Callable[..., Any]) -> str:
     lines = head + [
         f"{_menus(entry).capitalize()}; after {entry.source}. Inputs and results in {_UNIT_WORDS[entry.units]}.",
         "",
+        f"Method: {entry.method}.",
+        "",
         "Parameters",
         "----------",
     ]

@@ -16,8 +16,8 @@ constexpr std::string_view kUnit = "CNVRSN";
 
 constexpr InputSpec kInputs[] = {
     {"d", "reference inside diameter", Quantity::Length, Domain::Positive, kTiny, kUnbounded, NAN},
-    {"kt", "loss coefficient Kt to convert (0 when cv is given)", Quantity::None, Domain::NonNegative, 0.0f,
-     kUnbounded, 0.0f},
+    {"kt", "loss coefficient Kt to convert (0 when cv is given)", Quantity::None, Domain::NonNegative, 0.0f, kUnbounded,
+     0.0f},
     {"cv", "flow coefficient Cv to convert instead (0 for none)", Quantity::None, Domain::NonNegative, 0.0f, kUnbounded,
      0.0f},
     kRoughnessInput,
@@ -95,7 +95,8 @@ extern const Entry kCNVRSN{"CNVRSN",
                            kOutputs,
                            -1,
                            compute,
-                           "kt_cv_conversion"};
+                           "kt_cv_conversion",
+                           "Cv = 29.9 d^2 / sqrt(Kt), Kt = 894 d^4 / Cv^2; fT from the friction chart, L/D = Kt / fT"};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -94,7 +94,8 @@ extern const Entry kNTYPE8{"NTYPE8",
                            kOutputs,
                            -1,
                            compute,
-                           "flow_function_node"};
+                           "flow_function_node",
+                           "dP = C1 (Flow / C2)^x: C1 = dP (1/q)^x with C2 = 1, C2 = q dP^(-1/x) with C1 = 1"};
 }  // namespace detail
 
 }  // namespace vantrosk

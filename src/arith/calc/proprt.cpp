@@ -111,16 +111,18 @@ Evaluation compute(std::span<const float> v) {
 }  // namespace
 
 namespace detail {
-extern const Entry kPROPRT{"PROPRT",
-                           25,
-                           25,
-                           "Fluid properties- density, viscosity, conductivity, and specific heat",
-                           "VANTROSK's property chart: air at 0 psig, saturated water, SAE 80/90 gear oil",
-                           kInputs,
-                           kOutputs,
-                           -1,
-                           compute,
-                           "fluid_properties"};
+extern const Entry kPROPRT{
+    "PROPRT",
+    25,
+    25,
+    "Fluid properties- density, viscosity, conductivity, and specific heat",
+    "VANTROSK's property chart: air at 0 psig, saturated water, SAE 80/90 gear oil",
+    kInputs,
+    kOutputs,
+    -1,
+    compute,
+    "fluid_properties",
+    "read from the program's property chart against the temperature (three-point interpolation)"};
 }  // namespace detail
 
 }  // namespace vantrosk

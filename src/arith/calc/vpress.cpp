@@ -107,7 +107,8 @@ extern const Entry kVPRESS{"VPRESS",
                            kOutputs,
                            -1,
                            compute,
-                           "velocity_pressure"};
+                           "velocity_pressure",
+                           "Pv = Rho v^2 / (2g 144) in psi with g = 32.2 ft/s2; Hv = v^2 / 2g"};
 }  // namespace detail
 
 }  // namespace vantrosk

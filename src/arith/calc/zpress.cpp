@@ -78,7 +78,8 @@ extern const Entry kZPRESS{"ZPRESS",
                            kOutputs,
                            -1,
                            compute,
-                           "elevation_pressure"};
+                           "elevation_pressure",
+                           "Pz = dZ Rho / 144"};
 }  // namespace detail
 
 }  // namespace vantrosk

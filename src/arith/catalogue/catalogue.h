@@ -91,6 +91,9 @@ struct Entry {
     // underscores ("gate_valve", "bend_circular"): what bindings to other
     // languages call it.
     std::string_view name = {};
+    // How the coefficient is worked out: the formula, or the chart it is
+    // read from and against what.
+    std::string_view method = {};
 };
 
 // Every fitting and calculator, in the order of the piping menu, then the

@@ -50,7 +50,7 @@ void reportOverflow(SeatedValveResult& r, std::string_view unit, std::initialize
 
 // The catalogue's descriptions of the seated valves' inputs and outputs.
 inline constexpr InputSpec kSeatInput{
-    "d1", "seat inside diameter (0.01 or less: full bore)", Quantity::Length, Domain::NonNegative, 0.0f, kUnbounded,
+    "d1", "seat inside diameter (0.01 in or less: full bore)", Quantity::Length, Domain::NonNegative, 0.0f, kUnbounded,
     0.0f};
 inline constexpr InputSpec kValveInput{
     "d2", "valve inside diameter", Quantity::Length, Domain::Positive, 0.0f, kUnbounded, NAN};

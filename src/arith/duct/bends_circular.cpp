@@ -135,6 +135,9 @@ extern const Entry kCRCBND{
     .coefficient = outputNamed(kOutputs, "Co"),
     .compute = compute,
     .name = "bend_circular",
+    .method =
+        "radius bend: Co = Co'(r/d) Ka(Theta) from the ASHRAE charts; mitre bend: Co = Co'(Theta) KRe(Re), a power law "
+        "in the angle",
 };
 }  // namespace detail
 

@@ -200,6 +200,9 @@ extern const Entry kRCTBND{
     .coefficient = outputNamed(kOutputs, "Co"),
     .compute = compute,
     .name = "bend_rectangular",
+    .method =
+        "radius bend: Co = Co'(w/d, r/d) KTh(Theta) KRe(Re); mitre bend: Co = Co'(w/d, Theta) KRe(Re); Co' from "
+        "two-way ASHRAE charts read in two stages in log-log form",
 };
 }  // namespace detail
 

@@ -366,6 +366,7 @@ extern const Entry kVANBND{
     .coefficient = kCo1,
     .compute = computeVaned,
     .name = "bend_vaned",
+    .method = "Co1 = Co' KTh with a fixed Co' and corner radius per vane type; Co2 = Co1 (a2/a1)^2",
 };
 extern const Entry kSPLBND{
     .code = "SPLBND",
@@ -378,6 +379,9 @@ extern const Entry kSPLBND{
     .coefficient = kCo1,
     .compute = computeSplitter,
     .name = "bend_splitter",
+    .method =
+        "Co1 = Co'(w/d1, r/d1) KTh with the splitters' curve ratio CR and radius ratio Rs/d1 from the ASHRAE charts; a "
+        "mitre below r/d1 0.5 with Co' = 0.25; Co2 = Co1 (a2/a1)^2",
 };
 }  // namespace detail
 

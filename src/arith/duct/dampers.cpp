@@ -57,7 +57,7 @@ constexpr InputSpec kInputs[] = {
 // A check damper's width of 0.000001 or less makes it circular.
 constexpr InputSpec kCheckInputs[] = {
     kDepth,
-    {"w", "duct width (0.000001 or less: circular)", Quantity::Length, Domain::NonNegative, 0.0f, kUnbounded, NAN},
+    {"w", "duct width (0.000001 in or less: circular)", Quantity::Length, Domain::NonNegative, 0.0f, kUnbounded, NAN},
     kRoughnessInput,
 };
 
@@ -162,6 +162,7 @@ extern const Entry kDAMPRS{
     .coefficient = kCo,
     .compute = computeDamper,
     .name = "damper",
+    .method = "fixed Co by damper kind and section (a rectangular butterfly damper also by d/w)",
 };
 extern const Entry kCHKDMP{
     .code = "CHKDMP",
@@ -174,6 +175,7 @@ extern const Entry kCHKDMP{
     .coefficient = kCo,
     .compute = computeCheckDamper,
     .name = "check_damper",
+    .method = "fixed Co of a wide-open multiblade check damper",
 };
 }  // namespace detail
 

@@ -152,6 +152,7 @@ extern const Entry kDCTENT{
     .coefficient = outputNamed(kEntranceOutputs, "Co"),
     .compute = computeEntrance,
     .name = "duct_entrance",
+    .method = "Co from the ASHRAE chart against r/d, projecting or flush",
 };
 extern const Entry kDCTXIT{
     .code = "DCTXIT",
@@ -164,6 +165,7 @@ extern const Entry kDCTXIT{
     .coefficient = outputNamed(kExitOutputs, "Co"),
     .compute = computeExit,
     .name = "duct_exit",
+    .method = "fixed Co, projecting or flush",
 };
 }  // namespace detail
 

@@ -159,6 +159,7 @@ extern const Entry kBARDCT{
     .coefficient = kCo2,
     .compute = compute<ObstructionShape::Bar>,
     .name = "duct_bar",
+    .method = "Co2 (referred to the duct) read from the chart against the blockage b/d2; Co1 = Co2 (a1/a2)^2",
 };
 extern const Entry kCYLDCT{
     .code = "CYLDCT",
@@ -171,6 +172,7 @@ extern const Entry kCYLDCT{
     .coefficient = kCo2,
     .compute = compute<ObstructionShape::Cylinder>,
     .name = "duct_cylinder",
+    .method = "Co2 (referred to the duct) read from the chart against the blockage b/d2; Co1 = Co2 (a1/a2)^2",
 };
 extern const Entry kSTRDCT{
     .code = "STRDCT",
@@ -183,6 +185,7 @@ extern const Entry kSTRDCT{
     .coefficient = kCo2,
     .compute = compute<ObstructionShape::Strut>,
     .name = "duct_strut",
+    .method = "Co2 (referred to the duct) read from the chart against the blockage b/d2; Co1 = Co2 (a1/a2)^2",
 };
 }  // namespace detail
 

@@ -159,6 +159,7 @@ extern const Entry kORFENT{
     .coefficient = kCo2,
     .compute = compute<OrificePlace::Entrance>,
     .name = "orifice_entrance",
+    .method = "Co2 (referred to the duct) read from the chart against a1/a2; Co1 = Co2 (a1/a2)^2",
 };
 extern const Entry kORFRUN{
     .code = "ORFRUN",
@@ -171,6 +172,7 @@ extern const Entry kORFRUN{
     .coefficient = kCo2,
     .compute = compute<OrificePlace::Run>,
     .name = "orifice_run",
+    .method = "Co2 (referred to the duct) read from the chart against a1/a2; Co1 = Co2 (a1/a2)^2",
 };
 extern const Entry kORFXIT{
     .code = "ORFXIT",
@@ -183,6 +185,7 @@ extern const Entry kORFXIT{
     .coefficient = kCo2,
     .compute = compute<OrificePlace::Exit>,
     .name = "orifice_exit",
+    .method = "Co1 = 1.0 (referred to the orifice) at every a1/a2; Co2 = Co1 / (a1/a2)^2",
 };
 }  // namespace detail
 

@@ -212,6 +212,9 @@ extern const Entry kTEES90{
     .coefficient = kK2,
     .compute = compute<TeeFlow>,
     .name = "tee_90",
+    .method =
+        "fixed coefficients by flow case (SAE AIR 23): 0.1 through the trunk, 1.5 through the branch, referred to the "
+        "upstream passage and moved to the other by (a1/a2)^2",
 };
 extern const Entry kWYES45{
     .code = "WYES45",
@@ -224,6 +227,9 @@ extern const Entry kWYES45{
     .coefficient = kK2,
     .compute = compute<WyeFlow>,
     .name = "wye_45",
+    .method =
+        "fixed coefficients by flow case (SAE AIR 23), referred to the upstream passage and moved to the other by "
+        "(a1/a2)^2",
 };
 }  // namespace detail
 

@@ -201,6 +201,9 @@ extern const Entry kCNTRAC{
     .coefficient = kCo1,
     .compute = compute<Transition::Contraction>,
     .name = "duct_contraction",
+    .method =
+        "Crane's formulas 1 (Theta up to 45 degrees) and 2 with a1/a2 for beta^2: Co2 = 0.8 sin(Theta/2) (1 - a1/a2) / "
+        "(a1/a2)^2, or 0.5 sqrt(sin(Theta/2)) (1 - a1/a2) / (a1/a2)^2; Co1 = Co2 (a1/a2)^2",
 };
 extern const Entry kEXPNSN{
     .code = "EXPNSN",
@@ -213,6 +216,9 @@ extern const Entry kEXPNSN{
     .coefficient = kCo1,
     .compute = compute<Transition::Expansion>,
     .name = "duct_expansion",
+    .method =
+        "Crane's formulas 3 (Theta up to 45 degrees) and 4 with a1/a2 for beta^2: Co2 = 2.6 sin(Theta/2) (1 - a1/a2)^2 "
+        "/ (a1/a2)^2, or (1 - a1/a2)^2 / (a1/a2)^2; Co1 = Co2 (a1/a2)^2",
 };
 extern const Entry kEQAREA{
     .code = "EQAREA",
@@ -225,6 +231,7 @@ extern const Entry kEQAREA{
     .coefficient = kCo1,
     .compute = computeEqualArea,
     .name = "equal_area_transformation",
+    .method = "Co = 0.15",
 };
 }  // namespace detail
 

@@ -253,6 +253,9 @@ extern const Entry kSCREEN{
     .coefficient = kScreenCo,
     .compute = computeScreen,
     .name = "wire_screen",
+    .method =
+        "log10 of the chart's b against n, Co = 10^((log10 of the passage ratio - b) / -0.5045), referred to the "
+        "passage the screen is not in and moved to the other by (a1/a2)^2",
 };
 extern const Entry kPRFPLT{
     .code = "PRFPLT",
@@ -265,6 +268,7 @@ extern const Entry kPRFPLT{
     .coefficient = outputNamed(kPlateOutputs, "Co"),
     .compute = computePlate,
     .name = "perforated_plate",
+    .method = "Co = 10^(b(n) - 0.03786 log10(t/d)), b read from the chart against n",
 };
 }  // namespace detail
 

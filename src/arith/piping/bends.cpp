@@ -2,11 +2,11 @@
 
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/lgrng.h"
 #include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/lookup.h"
 #include "vantrosk/detail/pipe_bends.h"
-#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
@@ -164,6 +164,7 @@ extern const Entry kMITBND{
     .coefficient = outputNamed(kMitreOutputs, "Kt"),
     .compute = computeMitre,
     .name = "mitre_bend",
+    .method = "K = (L/D) fT, L/D read from Crane's mitre-bend chart against the angle",
 };
 extern const Entry kPIPBND{
     .code = "PIPBND",
@@ -176,6 +177,9 @@ extern const Entry kPIPBND{
     .coefficient = outputNamed(kPipeBendOutputs, "Kt"),
     .compute = computePipeBend,
     .name = "pipe_bend",
+    .method =
+        "K90 = (L/D) fT, L/D read from Crane's pipe-bend chart against r/d; n = alpha/90 bends: K = (n - 1)(0.5 K90 + "
+        "0.7853975 fT r/d) + K90; below r/d 0.5 the mitre-bend chart",
 };
 }  // namespace detail
 

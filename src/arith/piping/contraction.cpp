@@ -102,10 +102,30 @@ constexpr std::string_view kSource = "Crane Co., TP 410, 1988, pg. A-26";
 
 // Entries of the catalogue (external, as they are listed elsewhere).
 namespace detail {
-extern const Entry kCNTRCT{"CNTRCT", 1,        0,  "Sudden and gradual contraction",     kSource,
-                           kInputs,  kOutputs, 10, compute<DiameterChange::Contraction>, "contraction"};
-extern const Entry kEXPANS{"EXPANS", 2,        0,  "Sudden and gradual expansion",     kSource,
-                           kInputs,  kOutputs, 10, compute<DiameterChange::Expansion>, "expansion"};
+extern const Entry kCNTRCT{"CNTRCT",
+                           1,
+                           0,
+                           "Sudden and gradual contraction",
+                           kSource,
+                           kInputs,
+                           kOutputs,
+                           10,
+                           compute<DiameterChange::Contraction>,
+                           "contraction",
+                           "Crane's formulas 1 (Theta up to 45 degrees) and 2: K2 = 0.8 sin(Theta/2) (1 - beta^2) / "
+                           "beta^4, or 0.5 sqrt(sin(Theta/2)) (1 - beta^2) / beta^4; K1 = K2 beta^4"};
+extern const Entry kEXPANS{"EXPANS",
+                           2,
+                           0,
+                           "Sudden and gradual expansion",
+                           kSource,
+                           kInputs,
+                           kOutputs,
+                           10,
+                           compute<DiameterChange::Expansion>,
+                           "expansion",
+                           "Crane's formulas 3 (Theta up to 45 degrees) and 4: K2 = 2.6 sin(Theta/2) (1 - beta^2)^2 / "
+                           "beta^4, or (1 - beta^2)^2 / beta^4; K1 = K2 beta^4"};
 }  // namespace detail
 
 }  // namespace vantrosk

@@ -2,10 +2,10 @@
 
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
+#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/lgrng.h"
 #include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/lookup.h"
-#include "vantrosk/detail/inputs.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
@@ -148,6 +148,9 @@ extern const Entry kPIPENT{
     .coefficient = outputNamed(kEntranceOutputs, "Kt"),
     .compute = computeEntrance,
     .name = "pipe_entrance",
+    .method =
+        "Borda K = 0.78; flush: sharp-edged (r/d up to 0.001) K = 0.5, rounded (r/d up to 0.25) from Crane's chart "
+        "against r/d, K = 0.01 beyond",
 };
 extern const Entry kPIPXIT{
     .code = "PIPXIT",
@@ -160,6 +163,7 @@ extern const Entry kPIPXIT{
     .coefficient = outputNamed(kExitOutputs, "Kt"),
     .compute = computeExit,
     .name = "pipe_exit",
+    .method = "K = 1.0",
 };
 }  // namespace detail
 

@@ -77,6 +77,9 @@ extern const Entry kGATVLV{
     .coefficient = kSeatedValveCoefficient,
     .compute = compute<GateBall::Gate>,
     .name = "gate_valve",
+    .method =
+        "K1 = 8 fT at the seat; a reduced seat adds Crane's formula 5 (Theta up to 45 degrees) or 6: K2 = K1 / beta^4 "
+        "+ the contraction and enlargement terms; K3 = K2 (d3/d2)^4",
 };
 extern const Entry kBALVLV{
     .code = "BALVLV",
@@ -89,6 +92,9 @@ extern const Entry kBALVLV{
     .coefficient = kSeatedValveCoefficient,
     .compute = compute<GateBall::Ball>,
     .name = "ball_valve",
+    .method =
+        "K1 = 3 fT at the seat; a reduced seat adds Crane's formula 5 (Theta up to 45 degrees) or 6: K2 = K1 / beta^4 "
+        "+ the contraction and enlargement terms; K3 = K2 (d3/d2)^4",
 };
 }  // namespace detail
 

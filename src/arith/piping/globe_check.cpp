@@ -86,6 +86,9 @@ extern const Entry kGLBVLV{
     .coefficient = kSeatedValveCoefficient,
     .compute = compute<GlobeCheckValve::Globe>,
     .name = "globe_valve",
+    .method =
+        "K1 = (L/D) fT at the seat; a reduced seat by Crane's formula 7: K2 = [K1 + beta (0.5 (1 - beta^2) + (1 - "
+        "beta^2)^2)] / beta^4; K3 = K2 (d3/d2)^4; Cv = 29.9 d^2 / sqrt(K)",
 };
 extern const Entry kLFTCHK{
     .code = "LFTCHK",
@@ -98,6 +101,9 @@ extern const Entry kLFTCHK{
     .coefficient = kSeatedValveCoefficient,
     .compute = compute<GlobeCheckValve::LiftCheck>,
     .name = "lift_check_valve",
+    .method =
+        "K1 = (L/D) fT at the seat; a reduced seat by Crane's formula 7: K2 = [K1 + beta (0.5 (1 - beta^2) + (1 - "
+        "beta^2)^2)] / beta^4; K3 = K2 (d3/d2)^4",
 };
 extern const Entry kSTPCHK{
     .code = "STPCHK",
@@ -110,6 +116,9 @@ extern const Entry kSTPCHK{
     .coefficient = kSeatedValveCoefficient,
     .compute = compute<GlobeCheckValve::StopCheck>,
     .name = "stop_check_valve",
+    .method =
+        "K1 = (L/D) fT at the seat; a reduced seat by Crane's formula 7: K2 = [K1 + beta (0.5 (1 - beta^2) + (1 - "
+        "beta^2)^2)] / beta^4; K3 = K2 (d3/d2)^4",
 };
 }  // namespace detail
 

@@ -6,8 +6,8 @@
 #include "vantrosk/core/formulas.h"
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
-#include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/inputs.h"
+#include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
@@ -123,6 +123,9 @@ extern const Entry kPLGVLV{
     .coefficient = outputNamed(kOutputs, "Kt2"),
     .compute = compute,
     .name = "plug_valve",
+    .method =
+        "K1 = (L/D) fT at the opening's diameter (L/D 18 straight-way, 30 three-way through, 90 three-way to the "
+        "side); an opening smaller than the pipe by Crane's formula 6 at Theta 0",
 };
 }  // namespace detail
 

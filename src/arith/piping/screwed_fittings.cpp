@@ -4,8 +4,8 @@
 
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
-#include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/inputs.h"
+#include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
@@ -135,6 +135,7 @@ extern const Entry kSTDELL{
     .coefficient = outputNamed(kOutputs, "Kt"),
     .compute = computeWithType<ScrewedFitting::Elbow>,
     .name = "standard_elbow",
+    .method = "K = (L/D) fT, L/D 30 for a 90-degree and 16 for a 45-degree elbow",
 };
 extern const Entry kSTDTEE{
     .code = "STDTEE",
@@ -147,6 +148,7 @@ extern const Entry kSTDTEE{
     .coefficient = outputNamed(kOutputs, "Kt"),
     .compute = computeWithType<ScrewedFitting::Tee>,
     .name = "standard_tee",
+    .method = "K = (L/D) fT, L/D 20 through the run and 60 through the branch",
 };
 extern const Entry kCLSBND{
     .code = "CLSBND",
@@ -159,6 +161,7 @@ extern const Entry kCLSBND{
     .coefficient = outputNamed(kOutputs, "Kt"),
     .compute = computeReturnBend,
     .name = "close_return_bend",
+    .method = "K = (L/D) fT, L/D 50",
 };
 }  // namespace detail
 

@@ -73,6 +73,7 @@ extern const Entry kSWGCHK{
     .coefficient = kSeatedValveCoefficient,
     .compute = computeSwingCheck,
     .name = "swing_check_valve",
+    .method = "K1 = (L/D) fT at the seat, K2 = K1 / beta^4, K3 = K2 (d3/d2)^4",
 };
 extern const Entry kFTSVLV{
     .code = "FTSVLV",
@@ -85,6 +86,7 @@ extern const Entry kFTSVLV{
     .coefficient = kSeatedValveCoefficient,
     .compute = computeFoot,
     .name = "foot_valve",
+    .method = "K = (L/D) fT at the uptake diameter, K3 = K (d3/d2)^4",
 };
 }  // namespace detail
 

@@ -5,8 +5,8 @@
 #include "vantrosk/detail/associated_pipe.h"
 #include "vantrosk/detail/checks.h"
 #include "vantrosk/detail/entries.h"
-#include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/inputs.h"
+#include "vantrosk/detail/limits.h"
 #include "vantrosk/detail/relations.h"
 
 namespace vantrosk {
@@ -128,6 +128,9 @@ extern const Entry kTLTCHK{
     .coefficient = outputNamed(kOutputs, "Kt"),
     .compute = computeTilt,
     .name = "tilting_disc_check_valve",
+    .method =
+        "L/D = 10^(C - 0.3775 log10 d), C by the tilt (a power law through Crane's size bands); K = (L/D) fT; K2 = K "
+        "(d2/d)^4",
 };
 extern const Entry kFLYVLV{
     .code = "FLYVLV",
@@ -140,6 +143,7 @@ extern const Entry kFLYVLV{
     .coefficient = outputNamed(kOutputs, "Kt"),
     .compute = computeButterfly,
     .name = "butterfly_valve",
+    .method = "L/D = 10^(C - 0.3775 log10 d) (a power law through Crane's size bands); K = (L/D) fT; K2 = K (d2/d)^4",
 };
 }  // namespace detail
 
