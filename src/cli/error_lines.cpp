@@ -1,0 +1,25 @@
+#include "cli/error_lines.h"
+
+namespace vantrosk::cli {
+
+void ErrorLines::say(std::string_view what) { say({}, what); }
+
+void ErrorLines::say(std::string_view field, std::string_view what) {
+    out_.flush();
+    std::string line = prefix_;
+    if (line_ > 0) line.append(file_).append(":").append(std::to_string(line_)).append(": ");
+    if (!field.empty()) line.append(field).append(": ");
+    line.append(what).append("\n");
+    err_.sputn(line.data(), static_cast<std::streamsize>(line.size()));
+    err_.pubsync();
+    ++count_;
+}
+
+void ErrorLines::sayErrors(const Reports& reports) {
+    for (const Report& report : reports) {
+        if (!isError(report)) continue;
+        say(report.kind == Report::Kind::InvalidInput ? report.input : std::string_view{}, describe(report));
+    }
+}
+
+}  // namespace vantrosk::cli

@@ -1,0 +1,545 @@
+// system: a CSV file of fittings, one a line, each given its coefficient,
+// the velocity that coefficient is referred to, the velocity pressure there
+// and the pressure drop at the line's flow; then the system's total.
+//
+// The header names the columns: `code`, the flow `q` or the velocity `v`,
+// optionally `rho` and `name`, and the fittings' inputs by their catalogue
+// names. Each line is read, computed and written before the next is read.
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <system_error>
+
+#include "cli/commands.h"
+#include "cli/csv_reader.h"
+#include "cli/drop.h"
+#include "cli/error_lines.h"
+#include "cli/json.h"
+#include "cli/output.h"
+#include "cli/values.h"
+#include "cli/warnings.h"
+
+namespace vantrosk::cli {
+namespace {
+
+// The columns that are no fitting's input.
+constexpr std::string_view kCodeColumn = "code", kNameColumn = "name", kFlowColumn = "q", kVelocityColumn = "v",
+                           kDensityColumn = "rho";
+
+// A volume flow as a line gives it: the one value of a line that no entry
+// of the catalogue describes.
+constexpr InputSpec kFlowInput{"q", "volume flow", Quantity::Flow, Domain::NonNegative, 0.0f, INFINITY, NAN};
+
+// The fluid of the lines that give no rho of their own.
+struct Fluid {
+    float rho = NAN;  // lb/ft3; NaN when none is given
+    Reports reports;  // PROPRT's warnings about it
+};
+
+bool isFitting(const Entry& entry) { return entry.coefficient >= 0; }
+
+bool isAnyFittingsInput(std::string_view name) {
+    for (const Entry& entry : catalogue()) {
+        if (isFitting(entry) && inputIndex(entry, name) >= 0) return true;
+    }
+    return false;
+}
+
+// The header's columns by what they hold; -1 where it has none.
+struct Header {
+    int code = -1, name = -1, q = -1, v = -1, rho = -1;
+    size_t fields = 0;
+    std::vector<std::pair<std::string, int>> inputs;  // an input's name and its column
+
+    int inputColumn(std::string_view input) const {
+        for (const auto& [name, column] : inputs) {
+            if (name == input) return column;
+        }
+        return -1;
+    }
+};
+
+// Reads the header; false when no line can be computed by it. A column that
+// is nothing a line can give is said and then passed over.
+bool readHeader(CsvReader& reader, ErrorLines& errors, std::string_view fileName, Header& header) {
+    if (!reader.next()) {
+        errors.say("the file is empty: its first line must name the columns");
+        return false;
+    }
+    errors.at(fileName, reader.line());
+    if (!reader.malformed().empty()) {
+        errors.say(reader.malformed());
+        return false;
+    }
+    header.fields = reader.fields().size();
+    for (size_t i = 0; i < header.fields; ++i) {
+        const std::string_view name = trimmed(reader.fields()[i]);
+        const int column = static_cast<int>(i);
+        int* role = name == kCodeColumn       ? &header.code
+                    : name == kNameColumn     ? &header.name
+                    : name == kFlowColumn     ? &header.q
+                    : name == kVelocityColumn ? &header.v
+                    : name == kDensityColumn  ? &header.rho
+                                              : nullptr;
+        const bool twice = role ? *role >= 0 : header.inputColumn(name) >= 0;
+        if (twice) {
+            errors.say(name, "is a column twice; the second is passed over");
+        } else if (role) {
+            *role = column;
+        } else if (isAnyFittingsInput(name)) {
+            header.inputs.emplace_back(name, column);
+        } else {
+            errors.say(name.empty() ? "(empty)" : name,
+                       "is no input of any fitting, nor code, name, q, v or rho; the column is passed over");
+        }
+    }
+    if (header.code < 0) errors.say("the header has no code column");
+    if (header.q < 0 && header.v < 0) errors.say("the header has neither a q (flow) nor a v (velocity) column");
+    return header.code >= 0 && (header.q >= 0 || header.v >= 0);
+}
+
+// Where a fitting's values stand on a line, found once for each fitting
+// that the file names.
+struct FittingColumns {
+    bool found = false;
+    std::array<int, kMaxInputs> columns{};  // each input's column, -1 when the header has none
+    int area = -1;                          // the output its coefficient is referred to
+};
+
+// One computed line, as the writers take it.
+struct LineResult {
+    long line = 0;
+    std::string_view name;
+    const Entry* entry = nullptr;
+    float rho = 0;
+    const Drop* drop = nullptr;
+    // Its warnings: the fluid's (when the line takes the fluid given once),
+    // the fitting's and VPRESS's.
+    std::array<const Reports*, 3> warnings{};
+
+    bool hasWarnings() const {
+        for (const Reports* reports : warnings) {
+            if (reports && !reports->empty()) {
+                for (const Report& r : *reports) {
+                    if (!isError(r)) return true;
+                }
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> sentences() const {
+        std::vector<std::string> all;
+        for (const Reports* reports : warnings) {
+            if (!reports) continue;
+            for (std::string& s : warningsOf(*reports)) all.push_back(std::move(s));
+        }
+        return all;
+    }
+};
+
+// The numbers of a line, with their quantities (for units) and names.
+struct NumberColumn {
+    std::string_view name;
+    Quantity quantity;
+    float Drop::*member;  // nullptr for rho, which is the line's, not the drop's
+};
+constexpr NumberColumn kNumbers[] = {
+    {"K", Quantity::None, &Drop::K},     {"area", Quantity::Area, &Drop::area}, {"rho", Quantity::Density, nullptr},
+    {"v", Quantity::Velocity, &Drop::v}, {"Pv", Quantity::Pressure, &Drop::Pv}, {"dp", Quantity::Pressure, &Drop::dp},
+};
+
+class Writer {
+public:
+    Writer(const SystemOptions& options, bool named, Output& out) : options_(options), named_(named), out_(out) {}
+
+    void begin();
+    void line(const LineResult& r);
+    void end(double total, long good, long bad);
+
+private:
+    static constexpr size_t kLineWidth = 6, kNameWidth = 16, kCodeWidth = 8, kCoefficientWidth = 11, kNumberWidth = 14;
+
+    float shown(const NumberColumn& c, const LineResult& r) const {
+        return shownIn(options_.units, c.quantity, c.member ? r.drop->*c.member : r.rho);
+    }
+    std::string_view coefficientName(const LineResult& r) const { return r.entry->outputs[r.entry->coefficient].name; }
+
+    const SystemOptions& options_;
+    bool named_;
+    Output& out_;
+    bool first_ = true;
+};
+
+void Writer::begin() {
+    switch (options_.format) {
+        case Format::Table:
+            out_.right("line", kLineWidth);
+            if (named_) out_.padded("name", kNameWidth);
+            out_.padded("code", kCodeWidth).padded("coefficient", kCoefficientWidth);
+            for (const NumberColumn& c : kNumbers) out_.right(c.name, kNumberWidth);
+            out_.put('\n').right("", kLineWidth);
+            if (named_) out_.padded("", kNameWidth);
+            out_.padded("", kCodeWidth).padded("", kCoefficientWidth);
+            for (const NumberColumn& c : kNumbers) out_.right(symbolIn(options_.units, c.quantity), kNumberWidth);
+            out_.put('\n');
+            break;
+        case Format::Csv:
+            out_.put("line,");
+            if (named_) out_.put("name,");
+            out_.put("code,coefficient,");
+            for (const NumberColumn& c : kNumbers) out_.put(c.name).put(',');
+            out_.put("warnings\n");
+            break;
+        case Format::Json: {
+            Json units = Json::object();
+            for (const NumberColumn& c : kNumbers) {
+                if (c.quantity != Quantity::None)
+                    units[std::string(c.name)] = std::string(symbolIn(options_.units, c.quantity));
+            }
+            out_.put("{\"units\":").put(units.dump()).put(",\"lines\":[");
+            break;
+        }
+    }
+}
+
+void Writer::line(const LineResult& r) {
+    switch (options_.format) {
+        case Format::Table:
+            out_.column(r.line, kLineWidth);
+            if (named_) out_.padded(r.name, kNameWidth);
+            out_.padded(r.entry->code, kCodeWidth).padded(coefficientName(r), kCoefficientWidth);
+            for (const NumberColumn& c : kNumbers) out_.column(shown(c, r), kNumberWidth);
+            out_.put('\n');
+            if (r.hasWarnings()) {
+                for (const std::string& s : r.sentences()) out_.put("       warning: ").put(s).put('\n');
+            }
+            break;
+        case Format::Csv:
+            out_.integer(r.line).put(',');
+            if (named_) out_.csvField(r.name).put(',');
+            out_.put(r.entry->code).put(',').put(coefficientName(r)).put(',');
+            for (const NumberColumn& c : kNumbers) out_.number(shown(c, r)).put(',');
+            if (r.hasWarnings()) {
+                std::string joined;
+                for (const std::string& s : r.sentences()) joined.append(joined.empty() ? "" : " ").append(s);
+                out_.csvField(joined);
+            }
+            out_.put('\n');
+            break;
+        case Format::Json: {
+            Json line = Json::object();
+            line["line"] = r.line;
+            if (named_) line["name"] = std::string(r.name);
+            line["code"] = std::string(r.entry->code);
+            line["coefficient"] = std::string(coefficientName(r));
+            for (const NumberColumn& c : kNumbers) line[std::string(c.name)] = shown(c, r);
+            line["warnings"] = r.sentences();
+            out_.put(first_ ? "\n" : ",\n").put(line.dump());
+            break;
+        }
+    }
+    first_ = false;
+}
+
+void Writer::end(double total, long good, long bad) {
+    const float dp = shownIn(options_.units, Quantity::Pressure, static_cast<float>(total));
+    switch (options_.format) {
+        case Format::Table: {
+            const size_t before = kLineWidth + 1 + (named_ ? kNameWidth : 0) + kCodeWidth + kCoefficientWidth +
+                                  (std::size(kNumbers) - 1) * (kNumberWidth + 1);
+            out_.padded("total", before).column(dp, kNumberWidth - 1);
+            out_.put(" (").integer(good).put(good == 1 ? " line" : " lines");
+            if (bad > 0) out_.put("; ").integer(bad).put(bad == 1 ? " bad line" : " bad lines").put(" left out");
+            out_.put(")\n");
+            break;
+        }
+        case Format::Csv:
+            out_.put("total,");
+            if (named_) out_.put(',');
+            out_.put(",,");
+            for (size_t i = 0; i + 1 < std::size(kNumbers); ++i) out_.put(',');
+            out_.number(dp).put(",\n");
+            break;
+        case Format::Json: {
+            Json summary = Json::object();
+            summary["dp"] = dp;
+            summary["lines"] = good;
+            summary["bad_lines"] = bad;
+            out_.put(first_ ? "" : "\n").put("],\"total\":").put(summary.dump()).put("}\n");
+            break;
+        }
+    }
+}
+
+// The density of the lines that give none: --density, or --fluid at
+// --temperature through the PROPRT entry. False, having said why, when the
+// options give none that stands.
+bool fluidOf(const SystemOptions& options, const DropRelation& relation, ErrorLines& errors, Fluid& fluid) {
+    if (!options.density.empty()) {
+        const ValueRead read = readValue(relation.density(), options.density);
+        if (read.status != ValueRead::Status::Value) {
+            errors.say("--density", whyNotAValue(relation.density(), options.density));
+            return false;
+        }
+        fluid.reports = relation.checkDensity(read.value);
+        errors.sayErrors(fluid.reports);
+        fluid.rho = read.value;
+        return fluid.reports.ok();
+    }
+    if (options.fluid.empty()) return true;
+    const Entry* proprt = findEntry("PROPRT");
+    const int t = proprt ? inputIndex(*proprt, "t") : -1;
+    const int kind = proprt ? inputIndex(*proprt, "fluid") : -1;
+    const int density = proprt ? outputIndex(*proprt, "density") : -1;
+    if (t < 0 || kind < 0 || density < 0) {
+        errors.say("--fluid", "the catalogue has no PROPRT entry with the inputs t and fluid and the output density");
+        return false;
+    }
+    float values[kMaxInputs];
+    std::fill_n(values, proprt->inputs.size(), NAN);
+    const std::pair<int, const std::string*> given[] = {{kind, &options.fluid}, {t, &options.temperature}};
+    bool read = true;
+    for (const auto& [input, text] : given) {
+        const InputSpec& spec = proprt->inputs[input];
+        const ValueRead value = readValue(spec, *text);
+        if (value.status == ValueRead::Status::Value) {
+            values[input] = value.value;
+        } else {
+            errors.say(input == kind ? "--fluid" : "--temperature", whyNotAValue(spec, *text));
+            read = false;
+        }
+    }
+    if (!read) return false;
+    const Evaluation properties = evaluate(*proprt, std::span<const float>(values, proprt->inputs.size()));
+    errors.sayErrors(properties.reports);
+    fluid.rho = properties.values[density];
+    fluid.reports = properties.reports;
+    return properties.ok();
+}
+
+class SystemRun {
+public:
+    SystemRun(const SystemOptions& options, const DropRelation& relation, const Fluid& fluid, const Header& header,
+              ErrorLines& errors, Writer& writer)
+        : options_(options),
+          relation_(relation),
+          fluid_(fluid),
+          header_(header),
+          errors_(errors),
+          writer_(writer),
+          columns_(catalogue().size()) {}
+
+    // Computes and writes one line; false, having said why, when it is bad.
+    bool line(const CsvReader& reader);
+
+    double total() const { return total_; }
+
+private:
+    std::string_view field(int column) const {
+        return column >= 0 && static_cast<size_t>(column) < fields_.size() ? fields_[column] : std::string_view{};
+    }
+    const Entry* fitting(std::string_view code);
+    const FittingColumns& columnsOf(const Entry& entry);
+    bool flow(Flow& given);
+    bool density(float& rho, bool& ownDensity);
+
+    const SystemOptions& options_;
+    const DropRelation& relation_;
+    const Fluid& fluid_;
+    const Header& header_;
+    ErrorLines& errors_;
+    Writer& writer_;
+    std::vector<FittingColumns> columns_;  // by the entry's place in the catalogue
+    const Entry* last_ = nullptr;          // the fitting of the line before
+    std::span<const std::string_view> fields_;
+    double total_ = 0;
+};
+
+const Entry* SystemRun::fitting(std::string_view code) {
+    if (last_ && last_->code == code) return last_;
+    const Entry* entry = findEntry(code);
+    if (!entry) {
+        errors_.say(kCodeColumn,
+                    code.empty() ? "no code is given"
+                                 : "no fitting has the code '" + std::string(code) + "' (vantrosk list shows them)");
+        return nullptr;
+    }
+    if (!isFitting(*entry)) {
+        errors_.say(kCodeColumn, std::string(code) + " is a calculator, not a fitting");
+        return nullptr;
+    }
+    return last_ = entry;
+}
+
+const FittingColumns& SystemRun::columnsOf(const Entry& entry) {
+    FittingColumns& c = columns_[static_cast<size_t>(&entry - catalogue().data())];
+    if (!c.found) {
+        for (size_t i = 0; i < entry.inputs.size(); ++i) c.columns[i] = header_.inputColumn(entry.inputs[i].name);
+        c.area = outputIndex(entry, entry.outputs[entry.coefficient].referredTo);
+        c.found = true;
+    }
+    return c;
+}
+
+bool SystemRun::flow(Flow& given) {
+    const std::string_view q = trimmed(field(header_.q)), v = trimmed(field(header_.v));
+    if (!q.empty() && !v.empty()) {
+        errors_.say("q, v", "give the flow q or the velocity v, not both");
+        return false;
+    }
+    if (q.empty() && v.empty()) {
+        errors_.say("q, v", "neither the flow q nor the velocity v is given");
+        return false;
+    }
+    const InputSpec& spec = q.empty() ? relation_.velocity() : kFlowInput;
+    const ValueRead read = readValue(spec, q.empty() ? v : q);
+    if (read.status != ValueRead::Status::Value) {
+        errors_.say(spec.name, whyNotAValue(spec, q.empty() ? v : q));
+        return false;
+    }
+    if (!q.empty() && read.value < 0) {
+        errors_.say(kFlowColumn, "q = " + numberText(read.value) + " must be 0 or more");
+        return false;
+    }
+    given = {q.empty() ? Flow::Given::Velocity : Flow::Given::Volume, read.value};
+    return true;
+}
+
+bool SystemRun::density(float& rho, bool& ownDensity) {
+    const std::string_view text = field(header_.rho);
+    const ValueRead read = readValue(relation_.density(), text);
+    ownDensity = read.status != ValueRead::Status::Empty;
+    if (read.status == ValueRead::Status::Value) {
+        rho = read.value;
+        return true;
+    }
+    if (ownDensity) {
+        errors_.say(kDensityColumn, whyNotAValue(relation_.density(), text));
+        return false;
+    }
+    if (std::isnan(fluid_.rho)) {
+        errors_.say(kDensityColumn, "no density is given: a rho column, --density or --fluid gives one");
+        return false;
+    }
+    rho = fluid_.rho;
+    return true;
+}
+
+bool SystemRun::line(const CsvReader& reader) {
+    fields_ = reader.fields();
+    if (!reader.malformed().empty()) {
+        errors_.say(reader.malformed());
+        return false;
+    }
+    if (fields_.size() > header_.fields) {
+        errors_.say("the line has " + std::to_string(fields_.size()) + " fields, more than the header's " +
+                    std::to_string(header_.fields));
+        return false;
+    }
+    const Entry* entry = fitting(trimmed(field(header_.code)));
+    if (!entry) return false;
+    const FittingColumns& columns = columnsOf(*entry);
+
+    const int before = errors_.count();
+    float values[kMaxInputs];
+    for (size_t i = 0; i < entry->inputs.size(); ++i) {
+        const InputSpec& spec = entry->inputs[i];
+        const std::string_view text = field(columns.columns[i]);
+        const ValueRead read = readValue(spec, text);
+        values[i] = read.value;
+        if (read.status == ValueRead::Status::Empty) values[i] = NAN;
+        if (read.status == ValueRead::Status::Invalid || read.status == ValueRead::Status::OutOfRange) {
+            errors_.say(spec.name, whyNotAValue(spec, text));
+        }
+    }
+    Flow given;
+    float rho = NAN;
+    bool ownDensity = false;
+    const bool flowRead = flow(given);
+    const bool densityRead = density(rho, ownDensity);
+    if (!flowRead || !densityRead || errors_.count() > before) return false;
+
+    const Evaluation result = evaluate(*entry, std::span<const float>(values, entry->inputs.size()));
+    if (!result.ok()) {
+        errors_.sayErrors(result.reports);
+        return false;
+    }
+    const Drop drop = relation_.drop(result.values[entry->coefficient], result.values[columns.area], given, rho);
+    if (!drop.ok()) {
+        errors_.sayErrors(drop.reports);
+        return false;
+    }
+    if (!std::isfinite(drop.dp)) {
+        errors_.say("dp", "the pressure drop K × Pv is too large for single precision");
+        return false;
+    }
+    total_ += drop.dp;
+    writer_.line({.line = reader.line(),
+                  .name = trimmed(field(header_.name)),
+                  .entry = entry,
+                  .rho = rho,
+                  .drop = &drop,
+                  .warnings = {ownDensity ? nullptr : &fluid_.reports, &result.reports, &drop.reports}});
+    return true;
+}
+
+}  // namespace
+
+int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    Output text(*out.rdbuf());
+    const bool standardInput = options.file == "-";
+    const std::string fileName = standardInput ? "standard input" : options.file;
+    ErrorLines errors(err, text, "vantrosk system: ");
+    errors.at(fileName, 0);
+
+    const std::optional<DropRelation> relation = DropRelation::fromCatalogue();
+    if (!relation) {
+        errors.say("the catalogue has no VPRESS entry with the inputs rho and v and the output Pv");
+        return kStatusBadValue;
+    }
+    Fluid fluid;
+    if (!fluidOf(options, *relation, errors, fluid)) return kStatusUsage;
+
+    // The file's own buffer, large, so that each read brings many lines.
+    std::filebuf file;
+    const auto fileBuffer = std::make_unique<char[]>(CsvReader::kMaxLine);
+    if (!standardInput) {
+        file.pubsetbuf(fileBuffer.get(), CsvReader::kMaxLine);
+        if (!file.open(options.file, std::ios::in | std::ios::binary)) {
+            errors.say("cannot open '" + options.file + "': " + std::generic_category().message(errno));
+            return kStatusBadValue;
+        }
+    }
+    CsvReader reader(standardInput ? *in.rdbuf() : file);
+    try {
+        Header header;
+        if (!readHeader(reader, errors, fileName, header)) return kStatusBadValue;
+        if (header.rho < 0 && std::isnan(fluid.rho)) {
+            errors.at(fileName, 0);
+            errors.say("no density is given: --fluid and --temperature, --density, or a rho column give one");
+            return kStatusUsage;
+        }
+        Writer writer(options, header.name >= 0, text);
+        SystemRun run(options, *relation, fluid, header, errors, writer);
+        writer.begin();
+        long good = 0, bad = 0;
+        while (reader.next()) {
+            errors.at(fileName, reader.line());
+            ++(run.line(reader) ? good : bad);
+        }
+        writer.end(run.total(), good, bad);
+        text.flush();
+        return errors.count() > 0 ? kStatusBadValue : kStatusOk;
+    } catch (const std::ios_base::failure& failure) {
+        // A file that opens but cannot be read, such as a folder.
+        errors.at(fileName, 0);
+        errors.say("cannot read '" + options.file + "': " + failure.code().message());
+        return kStatusBadValue;
+    }
+}
+
+}  // namespace vantrosk::cli
