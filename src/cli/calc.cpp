@@ -87,7 +87,7 @@ int runCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
         const int i = inputIndex(*entry, name);
         if (i < 0) {
             errors.say(name,
-                       "is not an input of " + std::string(entry->code) + " (its inputs: " + inputNames(*entry) + ")");
+                       "not an input of " + std::string(entry->code) + " (its inputs: " + inputNames(*entry) + ")");
         } else if (given[i]) {
             errors.say(name, "given twice");
         } else {

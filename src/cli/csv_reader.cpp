@@ -43,12 +43,13 @@ bool CsvReader::nextLine(std::string_view& line) {
         const size_t from = start_ + searched;
         if (const void* found = std::memchr(block + from, '\n', end_ - from)) {
             const size_t at = static_cast<size_t>(static_cast<const char*>(found) - block);
+            if (at - start_ > kMaxLine) tooLong_ = true;
             line = std::string_view(block + start_, at - start_);
             start_ = at + 1;
             return true;
         }
         searched = end_ - start_;
-        if (tooLong_ || searched >= kMaxLine) {
+        if (tooLong_ || searched > kMaxLine) {
             // Too long to hold: what has come of it is dropped, and so is
             // the rest up to its end as it comes.
             tooLong_ = true;

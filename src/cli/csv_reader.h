@@ -5,7 +5,7 @@
 // It is strict, and small: a quoted field must close on its own line; a
 // quote inside an unquoted field, or anything but a comma or the line's end
 // after a closing quote, makes the record malformed. A malformed record, or
-// a line longer than kMaxLine bytes, is given with what is wrong, and the
+// a line of more than kMaxLine bytes, is given with what is wrong, and the
 // next record starts at the next line, so one bad line costs no other.
 //
 // Memory stays the same whatever the input's length: one block of input,
