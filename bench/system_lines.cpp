@@ -32,22 +32,49 @@ std::vector<const Entry*> fittings() {
     return all;
 }
 
-std::vector<float> sampleValues(const Entry& entry, size_t variant) {
+namespace {
+
+// A typical magnitude of a quantity, where 1 in its unit is not one.
+float typical(Quantity quantity) {
+    switch (quantity) {
+        case Quantity::Temperature: return 68.0f;
+        case Quantity::Angle: return 30.0f;
+        case Quantity::Density: return 62.4f;
+        case Quantity::Velocity: return 10.0f;
+        default: return 1.0f;
+    }
+}
+
+// One try at values: choices from `first` on, sizes growing by `ratio`.
+std::vector<float> tryValues(const Entry& entry, size_t first, float scale, float ratio) {
     std::vector<float> values(entry.inputs.size(), NAN);
-    const float scale = 1.0f + 0.25f * static_cast<float>(variant % 7);
-    float size = 1.0f;
+    float size = scale;
     for (size_t i = 0; i < entry.inputs.size(); ++i) {
         const InputSpec& in = entry.inputs[i];
         if (!in.choices.empty()) {
-            values[i] = static_cast<float>(in.choices[variant % in.choices.size()].value);
-        } else if (in.required() && std::isfinite(in.hi)) {
-            const float fraction = 0.25f + 0.5f * static_cast<float>(variant % 5) / 4.0f;
-            values[i] = std::max(in.lo, 0.0f) + (in.hi - std::max(in.lo, 0.0f)) * fraction;
+            values[i] = static_cast<float>(in.choices[(first + i) % in.choices.size()].value);
+        } else if (in.required() && std::isfinite(in.lo) && std::isfinite(in.hi)) {
+            values[i] = in.lo + (in.hi - in.lo) * (0.25f + 0.125f * static_cast<float>(first % 5));
         } else if (in.required()) {
-            values[i] = std::max(size++ * scale, in.lo);
+            values[i] = std::max(size * typical(in.quantity), in.lo);
+            size *= ratio;
         }
     }
     return values;
+}
+
+}  // namespace
+
+std::vector<float> sampleValues(const Entry& entry, size_t variant) {
+    const float scale = 1.0f + 0.25f * static_cast<float>(variant % 7);
+    // The first of a few tries that computes: some choices refuse some
+    // proportions (a bar across a circular duct blocks too much of it).
+    for (size_t attempt = 0; attempt < 12; ++attempt) {
+        const std::vector<float> values =
+            tryValues(entry, variant + attempt, scale, 2.0f + static_cast<float>(attempt / 4));
+        if (evaluate(entry, values).ok()) return values;
+    }
+    return tryValues(entry, variant, scale, 2.0f);
 }
 
 SystemFile::SystemFile() : fittings_(fittings()) {

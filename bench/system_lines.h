@@ -15,10 +15,11 @@ namespace vantrosk::bench {
 std::vector<const Entry*> fittings();
 
 // Values for every input of an entry, in the program's units, varied by
-// `variant`: each choice in turn; what must be given, sizes growing from
-// input to input (so that a smaller passage comes before a larger one) and
-// scaled by the variant, a number inside the range its method covers; NaN,
-// which takes the input's fallback, for the rest.
+// `variant`, that the entry computes: each choice in turn; for what must be
+// given, sizes growing from input to input (so that a smaller passage comes
+// before a larger one) and scaled by the variant, or a number inside the
+// range its method covers; NaN, which takes the input's fallback, for the
+// rest. When no such values are found, the first ones tried.
 std::vector<float> sampleValues(const Entry& entry, size_t variant);
 
 // A system file holding every fitting's inputs as its columns, with code,

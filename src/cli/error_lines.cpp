@@ -7,7 +7,9 @@ void ErrorLines::say(std::string_view what) { say({}, what); }
 void ErrorLines::say(std::string_view field, std::string_view what) {
     out_.flush();
     std::string line = prefix_;
-    if (line_ > 0) line.append(file_).append(":").append(std::to_string(line_)).append(": ");
+    if (!file_.empty()) line.append(file_);
+    if (line_ > 0) line.append(":").append(std::to_string(line_));
+    if (!file_.empty()) line.append(": ");
     if (!field.empty()) line.append(field).append(": ");
     line.append(what).append("\n");
     err_.sputn(line.data(), static_cast<std::streamsize>(line.size()));

@@ -18,8 +18,8 @@ public:
     ErrorLines(std::ostream& err, Output& out, std::string prefix)
         : err_(*err.rdbuf()), out_(out), prefix_(std::move(prefix)) {}
 
-    // Where the next lines are about: a line of a file ("pipes.csv:5: "),
-    // or nowhere in particular for a line number of 0.
+    // What the next lines are about: a line of a file ("pipes.csv:5: "),
+    // or the file itself for a line number of 0.
     void at(std::string_view file, long line) {
         file_ = file;
         line_ = line;

@@ -494,7 +494,6 @@ int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out,
     const bool standardInput = options.file == "-";
     const std::string fileName = standardInput ? "standard input" : options.file;
     ErrorLines errors(err, text, "vantrosk system: ");
-    errors.at(fileName, 0);
 
     const std::optional<DropRelation> relation = DropRelation::fromCatalogue();
     if (!relation) {
@@ -504,13 +503,14 @@ int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out,
     Fluid fluid;
     if (!fluidOf(options, *relation, errors, fluid)) return kStatusUsage;
 
+    errors.at(fileName, 0);
     // The file's own buffer, large, so that each read brings many lines.
     std::filebuf file;
     const auto fileBuffer = std::make_unique<char[]>(CsvReader::kMaxLine);
     if (!standardInput) {
         file.pubsetbuf(fileBuffer.get(), CsvReader::kMaxLine);
         if (!file.open(options.file, std::ios::in | std::ios::binary)) {
-            errors.say("cannot open '" + options.file + "': " + std::generic_category().message(errno));
+            errors.say("cannot open it: " + std::generic_category().message(errno));
             return kStatusBadValue;
         }
     }
@@ -537,7 +537,7 @@ int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out,
     } catch (const std::ios_base::failure& failure) {
         // A file that opens but cannot be read, such as a folder.
         errors.at(fileName, 0);
-        errors.say("cannot read '" + options.file + "': " + failure.code().message());
+        errors.say("cannot read it: " + failure.code().message());
         return kStatusBadValue;
     }
 }

@@ -307,11 +307,11 @@ TEST_F(System, AFileThatCannotBeReadIsSaid) {
     const std::string missing = "/nonexistent/system.csv";
     const Ran absent = runLine({"system", missing, "--density", "0.075"});
     EXPECT_EQ(absent.status, kStatusBadValue);
-    EXPECT_EQ(absent.err, "vantrosk system: cannot open '" + missing + "': No such file or directory\n");
+    EXPECT_EQ(absent.err, "vantrosk system: " + missing + ": cannot open it: No such file or directory\n");
     const std::string folder = std::filesystem::temp_directory_path().string();
     const Ran directory = runLine({"system", folder, "--density", "0.075"});
     EXPECT_EQ(directory.status, kStatusBadValue);
-    EXPECT_EQ(directory.err, "vantrosk system: cannot read '" + folder + "': Is a directory\n");
+    EXPECT_EQ(directory.err, "vantrosk system: " + folder + ": cannot read it: Is a directory\n");
 }
 
 TEST_F(System, ANamedFileReadsAsStandardInputDoes) {
