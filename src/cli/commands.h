@@ -44,6 +44,9 @@ struct SystemOptions {
     // The fluid of every line that gives no rho: a fluid of the PROPRT
     // entry at a temperature, or a density; empty when not given.
     std::string fluid, temperature, density;
+    // The threads that compute the lines; 0 for one a processor (at most
+    // 16). The output is the same for any number.
+    unsigned workers = 0;
 };
 
 int runList(const ListOptions& options, std::ostream& out);

@@ -7,18 +7,18 @@ namespace vantrosk::cli {
 namespace {
 
 // Room for a whole line of the longest length and the reads around it.
-constexpr size_t kBlock = 4 * CsvReader::kMaxLine;
+constexpr size_t kBlock = 4 * kMaxLine;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The limits as the messages give them.
-static_assert(CsvReader::kMaxLine == 65536 && CsvReader::kMaxFields == 256);
+static_assert(kMaxLine == 65536 && kMaxFields == 256);
 
 }  // namespace
 
-CsvReader::CsvReader(std::streambuf& source) : source_(source), block_(new char[kBlock]) {}
+LineReader::LineReader(std::streambuf& source) : source_(source), block_(new char[kBlock]) {}
 
-bool CsvReader::fill() {
+bool LineReader::fill() {
     std::memmove(block_.get(), block_.get() + start_, end_ - start_);
     end_ -= start_;
     start_ = 0;
@@ -35,16 +35,20 @@ bool CsvReader::fill() {
     return true;
 }
 
-bool CsvReader::nextLine(std::string_view& line) {
+bool LineReader::lineAtHand() const {
+    return atEnd_ || std::memchr(block_.get() + start_, '\n', end_ - start_) != nullptr;
+}
+
+bool LineReader::nextLine() {
     tooLong_ = false;
     size_t searched = 0;  // bytes from start_ on that hold no line end
     for (;;) {
         char* block = block_.get();
         const size_t from = start_ + searched;
-        if (const void* found = std::memchr(block + from, '\n', end_ - from)) {
-            const size_t at = static_cast<size_t>(static_cast<const char*>(found) - block);
+        if (void* found = std::memchr(block + from, '\n', end_ - from)) {
+            const size_t at = static_cast<size_t>(static_cast<char*>(found) - block);
             if (at - start_ > kMaxLine) tooLong_ = true;
-            line = std::string_view(block + start_, at - start_);
+            text_ = {block + start_, at - start_};
             start_ = at + 1;
             return true;
         }
@@ -58,41 +62,41 @@ bool CsvReader::nextLine(std::string_view& line) {
         }
         if (atEnd_ || !fill()) {
             if (!tooLong_ && start_ == end_) return false;
-            line = std::string_view(block_.get() + start_, end_ - start_);
+            text_ = {block_.get() + start_, end_ - start_};
             start_ = end_;
             return true;
         }
     }
 }
 
-bool CsvReader::next() {
-    std::string_view line;
+bool LineReader::next() {
     for (;;) {
-        if (!nextLine(line)) return false;
-        ++line_;
-        if (tooLong_) break;
-        if (line_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!line.empty()) break;
+        if (!nextLine()) return false;
+        ++number_;
+        if (tooLong_) {
+            text_ = {};
+            return true;
+        }
+        std::string_view line(text_.data(), text_.size());
+        if (number_ == 1 && line.starts_with(kByteOrderMark)) text_ = text_.subspan(kByteOrderMark.size());
+        if (!text_.empty() && text_.back() == '\r') text_ = text_.first(text_.size() - 1);
+        if (!text_.empty()) return true;
     }
-    count_ = 0;
-    malformed_ = {};
-    if (tooLong_) {
-        malformed_ = "the line is longer than 65536 bytes";
-        return true;
-    }
-    // The line lies in the block, which is this reader's own to change.
-    char* begin = block_.get() + (line.data() - block_.get());
-    split(begin, begin + line.size());
-    if (!malformed_.empty()) count_ = 0;
-    return true;
 }
 
-void CsvReader::split(char* p, char* end) {
+void splitRecord(std::span<char> line, bool tooLong, Record& record) {
+    record.count = 0;
+    record.malformed = {};
+    if (tooLong) {
+        record.malformed = "the line is longer than 65536 bytes";
+        return;
+    }
+    char* p = line.data();
+    char* const end = p + line.size();
     for (;;) {
-        if (count_ == kMaxFields) {
-            malformed_ = "the line has more than 256 fields";
-            return;
+        if (record.count == kMaxFields) {
+            record.malformed = "the line has more than 256 fields";
+            break;
         }
         if (p < end && *p == '"') {
             // Unquoted in place: the field's text moves left over its quotes.
@@ -100,8 +104,8 @@ void CsvReader::split(char* p, char* end) {
             const char* from = p + 1;
             for (;;) {
                 if (from == end) {
-                    malformed_ = "a quoted field is not closed on its line";
-                    return;
+                    record.malformed = "a quoted field is not closed on its line";
+                    break;
                 }
                 if (*from == '"') {
                     if (from + 1 < end && from[1] == '"') {
@@ -114,25 +118,34 @@ void CsvReader::split(char* p, char* end) {
                 }
                 *to++ = *from++;
             }
-            fields_[count_++] = std::string_view(p, static_cast<size_t>(to - p));
+            if (!record.malformed.empty()) break;
+            record.fields[record.count++] = std::string_view(p, static_cast<size_t>(to - p));
             if (from == end) return;
             if (*from != ',') {
-                malformed_ = "a quoted field is followed by something other than a comma";
-                return;
+                record.malformed = "a quoted field is followed by something other than a comma";
+                break;
             }
-            p = const_cast<char*>(from) + 1;
+            p = line.data() + (from - line.data()) + 1;
             continue;
         }
-        char* comma = static_cast<char*>(std::memchr(p, ',', static_cast<size_t>(end - p)));
-        if (!comma) comma = end;
-        if (std::memchr(p, '"', static_cast<size_t>(comma - p))) {
-            malformed_ = "a quote inside a field that does not start with one";
-            return;
+        // An unquoted field: up to the next comma, with no quote in it.
+        char* q = p;
+        while (q < end && *q != ',' && *q != '"') ++q;
+        if (q < end && *q == '"') {
+            record.malformed = "a quote inside a field that does not start with one";
+            break;
         }
-        fields_[count_++] = std::string_view(p, static_cast<size_t>(comma - p));
-        if (comma == end) return;
-        p = comma + 1;
+        record.fields[record.count++] = std::string_view(p, static_cast<size_t>(q - p));
+        if (q == end) return;
+        p = q + 1;
     }
+    record.count = 0;
+}
+
+bool CsvReader::next() {
+    if (!lines_.next()) return false;
+    splitRecord(lines_.text(), lines_.tooLong(), record_);
+    return true;
 }
 
 }  // namespace vantrosk::cli

@@ -1,6 +1,6 @@
-// A reader of CSV records (RFC 4180) from a stream buffer, one line at a
-// time: fields separated by commas, a field in double quotes when it holds a
-// comma or a quote (its quotes doubled), lines ended by LF or CRLF.
+// Reading CSV (RFC 4180) from a stream buffer, one line at a time: fields
+// separated by commas, a field in double quotes when it holds a comma or a
+// quote (its quotes doubled), lines ended by LF or CRLF.
 //
 // It is strict, and small: a quoted field must close on its own line; a
 // quote inside an unquoted field, or anything but a comma or the line's end
@@ -20,40 +20,73 @@
 
 namespace vantrosk::cli {
 
-class CsvReader {
+inline constexpr size_t kMaxLine = size_t{1} << 16;
+inline constexpr size_t kMaxFields = 256;
+
+// The lines of a stream buffer that hold anything, each without its end,
+// with its line number.
+class LineReader {
 public:
-    static constexpr size_t kMaxLine = size_t{1} << 16;
-    static constexpr size_t kMaxFields = 256;
+    explicit LineReader(std::streambuf& source);
 
-    explicit CsvReader(std::streambuf& source);
-
-    // Reads the next record; false at the end of input. A line with nothing
-    // on it is no record and is passed over.
+    // Reads the next line; false at the end of input.
     bool next();
 
-    // The current record's line number, from 1.
-    long line() const { return line_; }
-    // Its fields, quotes removed; empty when it is malformed.
-    std::span<const std::string_view> fields() const { return {fields_, count_}; }
-    // What makes it malformed, or empty.
-    std::string_view malformed() const { return malformed_; }
+    long number() const { return number_; }
+    // The line's bytes, this reader's own to change until the next read;
+    // empty when it is too long.
+    std::span<char> text() const { return text_; }
+    bool tooLong() const { return tooLong_; }
+    // Whether the next line is at hand, so that reading it will not wait
+    // for the source.
+    bool lineAtHand() const;
 
 private:
-    // The next line's bytes without its end, or false at the end of input.
-    bool nextLine(std::string_view& line);
+    bool nextLine();
     bool fill();
-    void split(char* begin, char* end);
 
     std::streambuf& source_;
     std::unique_ptr<char[]> block_;
     size_t start_ = 0;  // the first byte not yet read as a line
     size_t end_ = 0;    // one past the last byte read from the source
     bool atEnd_ = false;
-    long line_ = 0;
-    bool tooLong_ = false;  // the line just read was cut at kMaxLine
-    std::string_view fields_[kMaxFields];
-    size_t count_ = 0;
-    std::string_view malformed_;
+    long number_ = 0;
+    std::span<char> text_;
+    bool tooLong_ = false;
+};
+
+// One line's fields, quotes removed: views into the line, which is
+// unquoted in place.
+struct Record {
+    std::string_view fields[kMaxFields];
+    size_t count = 0;
+    std::string_view malformed;  // what makes the line no record, or empty
+
+    std::span<const std::string_view> all() const { return {fields, count}; }
+};
+
+// Splits a line into `record`; a line too long to have been read whole is
+// malformed.
+void splitRecord(std::span<char> line, bool tooLong, Record& record);
+
+// The records of a stream buffer, line by line.
+class CsvReader {
+public:
+    explicit CsvReader(std::streambuf& source) : lines_(source) {}
+
+    // Reads the next record; false at the end of input.
+    bool next();
+
+    long line() const { return lines_.number(); }
+    // Its fields; empty when it is malformed.
+    std::span<const std::string_view> fields() const { return record_.all(); }
+    std::string_view malformed() const { return record_.malformed; }
+
+    LineReader& lines() { return lines_; }
+
+private:
+    LineReader lines_;
+    Record record_;
 };
 
 }  // namespace vantrosk::cli

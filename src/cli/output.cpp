@@ -31,8 +31,7 @@ Output& Output::padded(std::string_view text, size_t width) {
 
 Output& Output::right(std::string_view text, size_t width) {
     if (text.size() < width) block_.append(width - text.size(), ' ');
-    put(text);
-    return put(' ');
+    return put(text);
 }
 
 Output& Output::column(float value, size_t width) {
@@ -58,8 +57,9 @@ Output& Output::csvField(std::string_view text) {
 }
 
 void Output::flush() {
-    sink_.sputn(block_.data(), static_cast<std::streamsize>(block_.size()));
-    sink_.pubsync();
+    if (!sink_) return;
+    sink_->sputn(block_.data(), static_cast<std::streamsize>(block_.size()));
+    sink_->pubsync();
     block_.clear();
 }
 

@@ -1,8 +1,9 @@
-// Output gathered in a block and handed to a stream buffer a block at a
-// time, so that a long system costs one write per block rather than per line;
-// and the one way numbers are written: the shortest decimal that reads back
-// as the same float (std::to_chars), so that every significant digit of a
-// result is kept and none is invented ("119.6", not "119.599998").
+// Text gathered in a block: handed to a stream buffer a block at a time, so
+// that a long system costs one write per block rather than per line, or
+// kept whole for its owner to take. And the one way numbers are written: the
+// shortest decimal that reads back as the same float (std::to_chars), so
+// that every significant digit of a result is kept and none is invented
+// ("119.6", not "119.599998").
 #pragma once
 
 #include <cstddef>
@@ -15,7 +16,10 @@ namespace vantrosk::cli {
 
 class Output {
 public:
-    explicit Output(std::streambuf& sink) : sink_(sink) { block_.reserve(kBlock + kLine); }
+    // Text kept whole (text() gives it).
+    Output() = default;
+    // Text for `sink`.
+    explicit Output(std::streambuf& sink) : sink_(&sink) { block_.reserve(kBlock + kBlock / 4); }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
     // What is left is not written here: a failure could no longer be told.
@@ -23,7 +27,7 @@ public:
 
     Output& put(std::string_view text) {
         block_.append(text);
-        if (block_.size() >= kBlock) flush();
+        if (sink_ && block_.size() >= kBlock) flush();
         return *this;
     }
     Output& put(char c) {
@@ -35,7 +39,7 @@ public:
     Output& integer(long value);
     // `text` and then blanks up to `width`, at least one.
     Output& padded(std::string_view text, size_t width);
-    // `text` right-aligned in `width` cells, and one blank before the next.
+    // `text` right-aligned in `width` cells.
     Output& right(std::string_view text, size_t width);
     // A float (as number() writes it) or a whole number, so aligned.
     Output& column(float value, size_t width);
@@ -44,14 +48,16 @@ public:
     // line end (its quotes doubled).
     Output& csvField(std::string_view text);
 
-    // Hands everything gathered to the stream buffer and has it written; a
-    // failure of the stream is its own to report (the program's throw).
+    // Hands everything gathered to the sink and has it written; a failure
+    // of the stream is its own to report (the program's streams throw).
     void flush();
+
+    const std::string& text() const { return block_; }
+    void clear() { block_.clear(); }
 
 private:
     static constexpr size_t kBlock = 1 << 16;
-    static constexpr size_t kLine = 1 << 12;
-    std::streambuf& sink_;
+    std::streambuf* sink_ = nullptr;
     std::string block_;
 };
 

@@ -5,6 +5,7 @@
 // The header names the columns: `code`, the flow `q` or the velocity `v`,
 // optionally `rho` and `name`, and the fittings' inputs by their catalogue
 // names. Each line is read, computed and written before the next is read.
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -13,12 +14,15 @@
 #include <memory>
 #include <ostream>
 #include <system_error>
+#include <thread>
+#include <unordered_map>
 
 #include "cli/commands.h"
 #include "cli/csv_reader.h"
 #include "cli/drop.h"
 #include "cli/error_lines.h"
 #include "cli/json.h"
+#include "cli/line_batches.h"
 #include "cli/output.h"
 #include "cli/values.h"
 #include "cli/warnings.h"
@@ -102,15 +106,41 @@ bool readHeader(CsvReader& reader, ErrorLines& errors, std::string_view fileName
     return header.code >= 0 && (header.q >= 0 || header.v >= 0);
 }
 
-// Where a fitting's values stand on a line, found once for each fitting
-// that the file names.
+// Where a fitting's values stand on a line.
 struct FittingColumns {
-    bool found = false;
     std::array<int, kMaxInputs> columns{};  // each input's column, -1 when the header has none
     int area = -1;                          // the output its coefficient is referred to
 };
 
-// One computed line, as the writers take it.
+// What every line is computed by, fixed once the header is read: shared by
+// the workers, and only read.
+struct Plan {
+    Plan(const SystemOptions& options, const DropRelation& relation, const Fluid& fluid, const Header& header,
+         std::string_view fileName)
+        : options(options), relation(relation), fluid(fluid), header(header), fileName(fileName) {
+        for (const Entry& entry : catalogue()) {
+            byCode.emplace(entry.code, &entry);
+            FittingColumns& c = columns.emplace_back();
+            if (!isFitting(entry)) continue;
+            for (size_t i = 0; i < entry.inputs.size(); ++i) c.columns[i] = header.inputColumn(entry.inputs[i].name);
+            c.area = outputIndex(entry, entry.outputs[entry.coefficient].referredTo);
+        }
+    }
+
+    const FittingColumns& columnsOf(const Entry& entry) const {
+        return columns[static_cast<size_t>(&entry - catalogue().data())];
+    }
+
+    const SystemOptions& options;
+    const DropRelation& relation;
+    const Fluid& fluid;
+    const Header& header;
+    std::string_view fileName;
+    std::unordered_map<std::string_view, const Entry*> byCode;
+    std::vector<FittingColumns> columns;  // by the entry's place in the catalogue
+};
+
+// One computed line, as the writer takes it.
 struct LineResult {
     long line = 0;
     std::string_view name;
@@ -123,10 +153,9 @@ struct LineResult {
 
     bool hasWarnings() const {
         for (const Reports* reports : warnings) {
-            if (reports && !reports->empty()) {
-                for (const Report& r : *reports) {
-                    if (!isError(r)) return true;
-                }
+            if (!reports) continue;
+            for (const Report& r : *reports) {
+                if (!isError(r)) return true;
             }
         }
         return false;
@@ -152,47 +181,49 @@ constexpr NumberColumn kNumbers[] = {
     {"v", Quantity::Velocity, &Drop::v}, {"Pv", Quantity::Pressure, &Drop::Pv}, {"dp", Quantity::Pressure, &Drop::dp},
 };
 
+// The system's output in its format: a head, one entry per good line, and
+// the total. Each line's JSON object comes after a comma, which the first
+// one's writer drops.
 class Writer {
 public:
-    Writer(const SystemOptions& options, bool named, Output& out) : options_(options), named_(named), out_(out) {}
+    Writer(const SystemOptions& options, bool named) : options_(options), named_(named) {}
 
-    void begin();
-    void line(const LineResult& r);
-    void end(double total, long good, long bad);
+    void head(Output& out) const;
+    void line(const LineResult& r, Output& out) const;
+    void end(double total, long good, long bad, Output& out) const;
 
 private:
-    static constexpr size_t kLineWidth = 6, kNameWidth = 16, kCodeWidth = 8, kCoefficientWidth = 11, kNumberWidth = 14;
+    static constexpr size_t kLineWidth = 7, kNameWidth = 16, kCodeWidth = 8, kCoefficientWidth = 11, kNumberWidth = 14;
 
     float shown(const NumberColumn& c, const LineResult& r) const {
         return shownIn(options_.units, c.quantity, c.member ? r.drop->*c.member : r.rho);
     }
-    std::string_view coefficientName(const LineResult& r) const { return r.entry->outputs[r.entry->coefficient].name; }
+    static std::string_view coefficientName(const LineResult& r) { return r.entry->outputs[r.entry->coefficient].name; }
 
     const SystemOptions& options_;
     bool named_;
-    Output& out_;
-    bool first_ = true;
 };
 
-void Writer::begin() {
+void Writer::head(Output& out) const {
     switch (options_.format) {
         case Format::Table:
-            out_.right("line", kLineWidth);
-            if (named_) out_.padded("name", kNameWidth);
-            out_.padded("code", kCodeWidth).padded("coefficient", kCoefficientWidth);
-            for (const NumberColumn& c : kNumbers) out_.right(c.name, kNumberWidth);
-            out_.put('\n').right("", kLineWidth);
-            if (named_) out_.padded("", kNameWidth);
-            out_.padded("", kCodeWidth).padded("", kCoefficientWidth);
-            for (const NumberColumn& c : kNumbers) out_.right(symbolIn(options_.units, c.quantity), kNumberWidth);
-            out_.put('\n');
+            out.right("line", kLineWidth).put(' ');
+            if (named_) out.padded("name", kNameWidth);
+            out.padded("code", kCodeWidth).padded("coefficient", kCoefficientWidth);
+            for (const NumberColumn& c : kNumbers) out.put(' ').right(c.name, kNumberWidth);
+            out.put('\n').right("", kLineWidth).put(' ');
+            if (named_) out.padded("", kNameWidth);
+            out.padded("", kCodeWidth).padded("", kCoefficientWidth);
+            for (const NumberColumn& c : kNumbers)
+                out.put(' ').right(symbolIn(options_.units, c.quantity), kNumberWidth);
+            out.put('\n');
             break;
         case Format::Csv:
-            out_.put("line,");
-            if (named_) out_.put("name,");
-            out_.put("code,coefficient,");
-            for (const NumberColumn& c : kNumbers) out_.put(c.name).put(',');
-            out_.put("warnings\n");
+            out.put("line,");
+            if (named_) out.put("name,");
+            out.put("code,coefficient,");
+            for (const NumberColumn& c : kNumbers) out.put(c.name).put(',');
+            out.put("warnings\n");
             break;
         case Format::Json: {
             Json units = Json::object();
@@ -200,35 +231,35 @@ void Writer::begin() {
                 if (c.quantity != Quantity::None)
                     units[std::string(c.name)] = std::string(symbolIn(options_.units, c.quantity));
             }
-            out_.put("{\"units\":").put(units.dump()).put(",\"lines\":[");
+            out.put("{\"units\":").put(units.dump()).put(",\"lines\":[");
             break;
         }
     }
 }
 
-void Writer::line(const LineResult& r) {
+void Writer::line(const LineResult& r, Output& out) const {
     switch (options_.format) {
         case Format::Table:
-            out_.column(r.line, kLineWidth);
-            if (named_) out_.padded(r.name, kNameWidth);
-            out_.padded(r.entry->code, kCodeWidth).padded(coefficientName(r), kCoefficientWidth);
-            for (const NumberColumn& c : kNumbers) out_.column(shown(c, r), kNumberWidth);
-            out_.put('\n');
+            out.column(r.line, kLineWidth).put(' ');
+            if (named_) out.padded(r.name, kNameWidth);
+            out.padded(r.entry->code, kCodeWidth).padded(coefficientName(r), kCoefficientWidth);
+            for (const NumberColumn& c : kNumbers) out.put(' ').column(shown(c, r), kNumberWidth);
+            out.put('\n');
             if (r.hasWarnings()) {
-                for (const std::string& s : r.sentences()) out_.put("       warning: ").put(s).put('\n');
+                for (const std::string& s : r.sentences()) out.put("        warning: ").put(s).put('\n');
             }
             break;
         case Format::Csv:
-            out_.integer(r.line).put(',');
-            if (named_) out_.csvField(r.name).put(',');
-            out_.put(r.entry->code).put(',').put(coefficientName(r)).put(',');
-            for (const NumberColumn& c : kNumbers) out_.number(shown(c, r)).put(',');
+            out.integer(r.line).put(',');
+            if (named_) out.csvField(r.name).put(',');
+            out.put(r.entry->code).put(',').put(coefficientName(r)).put(',');
+            for (const NumberColumn& c : kNumbers) out.number(shown(c, r)).put(',');
             if (r.hasWarnings()) {
                 std::string joined;
                 for (const std::string& s : r.sentences()) joined.append(joined.empty() ? "" : " ").append(s);
-                out_.csvField(joined);
+                out.csvField(joined);
             }
-            out_.put('\n');
+            out.put('\n');
             break;
         case Format::Json: {
             Json line = Json::object();
@@ -238,38 +269,37 @@ void Writer::line(const LineResult& r) {
             line["coefficient"] = std::string(coefficientName(r));
             for (const NumberColumn& c : kNumbers) line[std::string(c.name)] = shown(c, r);
             line["warnings"] = r.sentences();
-            out_.put(first_ ? "\n" : ",\n").put(line.dump());
+            out.put(",\n").put(line.dump());
             break;
         }
     }
-    first_ = false;
 }
 
-void Writer::end(double total, long good, long bad) {
+void Writer::end(double total, long good, long bad, Output& out) const {
     const float dp = shownIn(options_.units, Quantity::Pressure, static_cast<float>(total));
     switch (options_.format) {
         case Format::Table: {
             const size_t before = kLineWidth + 1 + (named_ ? kNameWidth : 0) + kCodeWidth + kCoefficientWidth +
                                   (std::size(kNumbers) - 1) * (kNumberWidth + 1);
-            out_.padded("total", before).column(dp, kNumberWidth - 1);
-            out_.put(" (").integer(good).put(good == 1 ? " line" : " lines");
-            if (bad > 0) out_.put("; ").integer(bad).put(bad == 1 ? " bad line" : " bad lines").put(" left out");
-            out_.put(")\n");
+            out.padded("total", before).put(' ').column(dp, kNumberWidth);
+            out.put("  (").integer(good).put(good == 1 ? " line" : " lines");
+            if (bad > 0) out.put("; ").integer(bad).put(bad == 1 ? " bad line" : " bad lines").put(" left out");
+            out.put(")\n");
             break;
         }
         case Format::Csv:
-            out_.put("total,");
-            if (named_) out_.put(',');
-            out_.put(",,");
-            for (size_t i = 0; i + 1 < std::size(kNumbers); ++i) out_.put(',');
-            out_.number(dp).put(",\n");
+            out.put("total,");
+            if (named_) out.put(',');
+            out.put(",,");
+            for (size_t i = 0; i + 1 < std::size(kNumbers); ++i) out.put(',');
+            out.number(dp).put(",\n");
             break;
         case Format::Json: {
             Json summary = Json::object();
             summary["dp"] = dp;
             summary["lines"] = good;
             summary["bad_lines"] = bad;
-            out_.put(first_ ? "" : "\n").put("],\"total\":").put(summary.dump()).put("}\n");
+            out.put(good > 0 ? "\n" : "").put("],\"total\":").put(summary.dump()).put("}\n");
             break;
         }
     }
@@ -321,72 +351,58 @@ bool fluidOf(const SystemOptions& options, const DropRelation& relation, ErrorLi
     return properties.ok();
 }
 
-class SystemRun {
+// What is wrong with the lines of a batch, kept with it until it is written.
+class BatchComplaints : public Complaints {
 public:
-    SystemRun(const SystemOptions& options, const DropRelation& relation, const Fluid& fluid, const Header& header,
-              ErrorLines& errors, Writer& writer)
-        : options_(options),
-          relation_(relation),
-          fluid_(fluid),
-          header_(header),
-          errors_(errors),
-          writer_(writer),
-          columns_(catalogue().size()) {}
+    explicit BatchComplaints(LineBatch& batch) : Complaints("vantrosk system: "), batch_(batch) {}
 
-    // Computes and writes one line; false, having said why, when it is bad.
-    bool line(const CsvReader& reader);
+protected:
+    void emit(std::string line) override { batch_.complaints.push_back({batch_.out.text().size(), std::move(line)}); }
 
-    double total() const { return total_; }
+private:
+    LineBatch& batch_;
+};
+
+// Computes one line of a batch into it: its result, or what is wrong with it.
+class LineComputer {
+public:
+    LineComputer(const Plan& plan, const Writer& writer, LineBatch& batch)
+        : plan_(plan), writer_(writer), batch_(batch), errors_(batch) {}
+
+    void line(const LineBatch::Line& line);
 
 private:
     std::string_view field(int column) const {
-        return column >= 0 && static_cast<size_t>(column) < fields_.size() ? fields_[column] : std::string_view{};
+        return column >= 0 && static_cast<size_t>(column) < record_.count ? record_.fields[column] : std::string_view{};
     }
     const Entry* fitting(std::string_view code);
-    const FittingColumns& columnsOf(const Entry& entry);
     bool flow(Flow& given);
     bool density(float& rho, bool& ownDensity);
 
-    const SystemOptions& options_;
-    const DropRelation& relation_;
-    const Fluid& fluid_;
-    const Header& header_;
-    ErrorLines& errors_;
-    Writer& writer_;
-    std::vector<FittingColumns> columns_;  // by the entry's place in the catalogue
-    const Entry* last_ = nullptr;          // the fitting of the line before
-    std::span<const std::string_view> fields_;
-    double total_ = 0;
+    const Plan& plan_;
+    const Writer& writer_;
+    LineBatch& batch_;
+    BatchComplaints errors_;
+    Record record_;
 };
 
-const Entry* SystemRun::fitting(std::string_view code) {
-    if (last_ && last_->code == code) return last_;
-    const Entry* entry = findEntry(code);
-    if (!entry) {
+const Entry* LineComputer::fitting(std::string_view code) {
+    const auto found = plan_.byCode.find(code);
+    if (found == plan_.byCode.end()) {
         errors_.say(kCodeColumn,
                     code.empty() ? "no code is given"
                                  : "no fitting has the code '" + std::string(code) + "' (vantrosk list shows them)");
         return nullptr;
     }
-    if (!isFitting(*entry)) {
+    if (!isFitting(*found->second)) {
         errors_.say(kCodeColumn, std::string(code) + " is a calculator, not a fitting");
         return nullptr;
     }
-    return last_ = entry;
+    return found->second;
 }
 
-const FittingColumns& SystemRun::columnsOf(const Entry& entry) {
-    FittingColumns& c = columns_[static_cast<size_t>(&entry - catalogue().data())];
-    if (!c.found) {
-        for (size_t i = 0; i < entry.inputs.size(); ++i) c.columns[i] = header_.inputColumn(entry.inputs[i].name);
-        c.area = outputIndex(entry, entry.outputs[entry.coefficient].referredTo);
-        c.found = true;
-    }
-    return c;
-}
-
-bool SystemRun::flow(Flow& given) {
-    const std::string_view q = trimmed(field(header_.q)), v = trimmed(field(header_.v));
+bool LineComputer::flow(Flow& given) {
+    const std::string_view q = trimmed(field(plan_.header.q)), v = trimmed(field(plan_.header.v));
     if (!q.empty() && !v.empty()) {
         errors_.say("q, v", "give the flow q or the velocity v, not both");
         return false;
@@ -395,7 +411,7 @@ bool SystemRun::flow(Flow& given) {
         errors_.say("q, v", "neither the flow q nor the velocity v is given");
         return false;
     }
-    const InputSpec& spec = q.empty() ? relation_.velocity() : kFlowInput;
+    const InputSpec& spec = q.empty() ? plan_.relation.velocity() : kFlowInput;
     const ValueRead read = readValue(spec, q.empty() ? v : q);
     if (read.status != ValueRead::Status::Value) {
         errors_.say(spec.name, whyNotAValue(spec, q.empty() ? v : q));
@@ -409,49 +425,49 @@ bool SystemRun::flow(Flow& given) {
     return true;
 }
 
-bool SystemRun::density(float& rho, bool& ownDensity) {
-    const std::string_view text = field(header_.rho);
-    const ValueRead read = readValue(relation_.density(), text);
+bool LineComputer::density(float& rho, bool& ownDensity) {
+    const std::string_view text = field(plan_.header.rho);
+    const ValueRead read = readValue(plan_.relation.density(), text);
     ownDensity = read.status != ValueRead::Status::Empty;
     if (read.status == ValueRead::Status::Value) {
         rho = read.value;
         return true;
     }
     if (ownDensity) {
-        errors_.say(kDensityColumn, whyNotAValue(relation_.density(), text));
+        errors_.say(kDensityColumn, whyNotAValue(plan_.relation.density(), text));
         return false;
     }
-    if (std::isnan(fluid_.rho)) {
+    if (std::isnan(plan_.fluid.rho)) {
         errors_.say(kDensityColumn, "no density is given: a rho column, --density or --fluid gives one");
         return false;
     }
-    rho = fluid_.rho;
+    rho = plan_.fluid.rho;
     return true;
 }
 
-bool SystemRun::line(const CsvReader& reader) {
-    fields_ = reader.fields();
-    if (!reader.malformed().empty()) {
-        errors_.say(reader.malformed());
-        return false;
-    }
-    if (fields_.size() > header_.fields) {
-        errors_.say("the line has " + std::to_string(fields_.size()) + " fields, more than the header's " +
-                    std::to_string(header_.fields));
-        return false;
-    }
-    const Entry* entry = fitting(trimmed(field(header_.code)));
-    if (!entry) return false;
-    const FittingColumns& columns = columnsOf(*entry);
-
+void LineComputer::line(const LineBatch::Line& line) {
+    errors_.at(plan_.fileName, line.number);
     const int before = errors_.count();
+    splitRecord(batch_.text(line), line.tooLong, record_);
+    if (!record_.malformed.empty()) {
+        errors_.say(record_.malformed);
+        return;
+    }
+    if (record_.count > plan_.header.fields) {
+        errors_.say("the line has " + std::to_string(record_.count) + " fields, more than the header's " +
+                    std::to_string(plan_.header.fields));
+        return;
+    }
+    const Entry* entry = fitting(trimmed(field(plan_.header.code)));
+    if (!entry) return;
+    const FittingColumns& columns = plan_.columnsOf(*entry);
+
     float values[kMaxInputs];
     for (size_t i = 0; i < entry->inputs.size(); ++i) {
         const InputSpec& spec = entry->inputs[i];
         const std::string_view text = field(columns.columns[i]);
         const ValueRead read = readValue(spec, text);
-        values[i] = read.value;
-        if (read.status == ValueRead::Status::Empty) values[i] = NAN;
+        values[i] = read.status == ValueRead::Status::Value ? read.value : NAN;
         if (read.status == ValueRead::Status::Invalid || read.status == ValueRead::Status::OutOfRange) {
             errors_.say(spec.name, whyNotAValue(spec, text));
         }
@@ -461,30 +477,72 @@ bool SystemRun::line(const CsvReader& reader) {
     bool ownDensity = false;
     const bool flowRead = flow(given);
     const bool densityRead = density(rho, ownDensity);
-    if (!flowRead || !densityRead || errors_.count() > before) return false;
+    if (!flowRead || !densityRead || errors_.count() > before) return;
 
     const Evaluation result = evaluate(*entry, std::span<const float>(values, entry->inputs.size()));
     if (!result.ok()) {
         errors_.sayErrors(result.reports);
-        return false;
+        return;
     }
-    const Drop drop = relation_.drop(result.values[entry->coefficient], result.values[columns.area], given, rho);
+    const Drop drop = plan_.relation.drop(result.values[entry->coefficient], result.values[columns.area], given, rho);
     if (!drop.ok()) {
         errors_.sayErrors(drop.reports);
-        return false;
+        return;
     }
     if (!std::isfinite(drop.dp)) {
         errors_.say("dp", "the pressure drop K × Pv is too large for single precision");
-        return false;
+        return;
     }
-    total_ += drop.dp;
-    writer_.line({.line = reader.line(),
-                  .name = trimmed(field(header_.name)),
+    batch_.numbers.push_back(drop.dp);
+    writer_.line({.line = line.number,
+                  .name = trimmed(field(plan_.header.name)),
                   .entry = entry,
                   .rho = rho,
                   .drop = &drop,
-                  .warnings = {ownDensity ? nullptr : &fluid_.reports, &result.reports, &drop.reports}});
-    return true;
+                  .warnings = {ownDensity ? nullptr : &plan_.fluid.reports, &result.reports, &drop.reports}},
+                 batch_.out);
+}
+
+// Writes the batches in order: each line's output with what was wrong
+// between, and the total of the drops in the lines' order, so that neither
+// depends on how the lines fell into batches.
+class BatchWriter {
+public:
+    BatchWriter(const SystemOptions& options, Output& out, ErrorLines& errors)
+        : json_(options.format == Format::Json), out_(out), errors_(errors) {}
+
+    void write(LineBatch& batch);
+
+    double total() const { return total_; }
+    long good() const { return good_; }
+    long bad() const { return bad_; }
+
+private:
+    bool json_;
+    Output& out_;
+    ErrorLines& errors_;
+    double total_ = 0;
+    long good_ = 0, bad_ = 0;
+};
+
+void BatchWriter::write(LineBatch& batch) {
+    const std::string& text = batch.out.text();
+    // The first line's JSON object has no comma before it.
+    size_t from = json_ && good_ == 0 && !batch.numbers.empty() ? 1 : 0;
+    for (const LineBatch::Complaint& c : batch.complaints) {
+        if (c.at > from) out_.put(std::string_view(text).substr(from, c.at - from));
+        from = std::max(from, c.at);
+        errors_.write(c.line);
+    }
+    out_.put(std::string_view(text).substr(from));
+    for (float dp : batch.numbers) total_ += dp;
+    good_ += static_cast<long>(batch.numbers.size());
+    bad_ += static_cast<long>(batch.lines.size() - batch.numbers.size());
+}
+
+unsigned workersFor(const SystemOptions& options) {
+    if (options.workers > 0) return options.workers;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
 }
 
 }  // namespace
@@ -506,9 +564,9 @@ int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out,
     errors.at(fileName, 0);
     // The file's own buffer, large, so that each read brings many lines.
     std::filebuf file;
-    const auto fileBuffer = std::make_unique<char[]>(CsvReader::kMaxLine);
+    const auto fileBuffer = std::make_unique<char[]>(kMaxLine);
     if (!standardInput) {
-        file.pubsetbuf(fileBuffer.get(), CsvReader::kMaxLine);
+        file.pubsetbuf(fileBuffer.get(), kMaxLine);
         if (!file.open(options.file, std::ios::in | std::ios::binary)) {
             errors.say("cannot open it: " + std::generic_category().message(errno));
             return kStatusBadValue;
@@ -523,17 +581,20 @@ int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out,
             errors.say("no density is given: --fluid and --temperature, --density, or a rho column give one");
             return kStatusUsage;
         }
-        Writer writer(options, header.name >= 0, text);
-        SystemRun run(options, *relation, fluid, header, errors, writer);
-        writer.begin();
-        long good = 0, bad = 0;
-        while (reader.next()) {
-            errors.at(fileName, reader.line());
-            ++(run.line(reader) ? good : bad);
-        }
-        writer.end(run.total(), good, bad);
+        const Writer writer(options, header.name >= 0);
+        const Plan plan(options, *relation, fluid, header, fileName);
+        writer.head(text);
+        BatchWriter batches(options, text, errors);
+        computeInOrder(
+            reader.lines(), workersFor(options),
+            [&](LineBatch& batch) {
+                LineComputer computer(plan, writer, batch);
+                for (const LineBatch::Line& line : batch.lines) computer.line(line);
+            },
+            [&](LineBatch& batch) { batches.write(batch); });
+        writer.end(batches.total(), batches.good(), batches.bad(), text);
         text.flush();
-        return errors.count() > 0 ? kStatusBadValue : kStatusOk;
+        return batches.bad() > 0 || errors.count() > 0 ? kStatusBadValue : kStatusOk;
     } catch (const std::ios_base::failure& failure) {
         // A file that opens but cannot be read, such as a folder.
         errors.at(fileName, 0);

@@ -100,10 +100,10 @@ TEST(CsvReader, ReadsFieldsQuotedOrNotLineByLine) {
 }
 
 TEST(CsvReader, ALineTooLongOrTooWideIsRefusedAndTheNextIsRead) {
-    const std::string tooLong(CsvReader::kMaxLine + 1, 'x');
-    const std::string longest(CsvReader::kMaxLine, 'y');
+    const std::string tooLong(kMaxLine + 1, 'x');
+    const std::string longest(kMaxLine, 'y');
     std::string tooWide;
-    for (size_t i = 0; i <= CsvReader::kMaxFields; ++i) tooWide += i ? ",f" : "f";
+    for (size_t i = 0; i <= kMaxFields; ++i) tooWide += i ? ",f" : "f";
     const std::string text = tooLong + "\nafter\n" + longest + "\n" + tooWide + "\nlast";
     const std::vector<Record> expected = {
         {1, {}, "the line is longer than 65536 bytes"}, {2, {"after"}, ""}, {3, {longest}, ""},
