@@ -26,14 +26,14 @@ public:
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        changed_.notify_all();
+        queued_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
 
     // A batch to fill, once one is free; nullptr after a failure.
     std::unique_ptr<LineBatch> take() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !free_.empty() || failure_; });
+        progressed_.wait(lock, [&] { return !free_.empty() || failure_; });
         if (failure_) return nullptr;
         std::unique_ptr<LineBatch> batch = std::move(free_.back());
         free_.pop_back();
@@ -45,7 +45,7 @@ public:
             std::lock_guard lock(mutex_);
             queue_.push_back({sent_++, std::move(batch)});
         }
-        changed_.notify_all();
+        queued_.notify_one();
     }
 
     void giveBack(std::unique_ptr<LineBatch> batch) {
@@ -56,7 +56,7 @@ public:
     // Waits until every batch sent is written, or a failure; throws that.
     void finish() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return written_ == sent_ || failure_; });
+        progressed_.wait(lock, [&] { return written_ == sent_ || failure_; });
         if (failure_) std::rethrow_exception(failure_);
     }
 
@@ -71,7 +71,7 @@ private:
             Sent job;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return !queue_.empty() || stopping_; });
+                queued_.wait(lock, [&] { return !queue_.empty() || stopping_; });
                 if (queue_.empty()) return;
                 job = std::move(queue_.front());
                 queue_.pop_front();
@@ -90,7 +90,7 @@ private:
             std::lock_guard lock(mutex_);
             if (!failure_) failure_ = failure;
         }
-        changed_.notify_all();
+        progressed_.notify_all();
     }
 
     // Files the batch as done, and writes every done batch that is next in
@@ -116,13 +116,15 @@ private:
         }
         writing_ = false;
         lock.unlock();
-        changed_.notify_all();
+        // Only the reading thread waits for a batch to be free or written.
+        progressed_.notify_one();
     }
 
     const std::function<void(LineBatch&)>& compute_;
     const std::function<void(LineBatch&)>& write_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable queued_;      // a batch is sent, or the threads are to stop
+    std::condition_variable progressed_;  // a batch is free or written, or something failed
     std::vector<std::unique_ptr<LineBatch>> free_;
     std::deque<Sent> queue_;
     // The batches done and not yet written, by their sequence: at most as
