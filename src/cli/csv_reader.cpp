@@ -14,6 +14,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The limits as the messages give them.
 static_assert(kMaxLine == 65536 && kMaxFields == 256);
 
+// A line without its end: a CR before the LF goes too.
+std::span<char> withoutEnd(std::span<char> line) {
+    return !line.empty() && line.back() == '\r' ? line.first(line.size() - 1) : line;
+}
+
 }  // namespace
 
 LineReader::LineReader(std::streambuf& source) : source_(source), block_(new char[kBlock]) {}
@@ -35,53 +40,92 @@ bool LineReader::fill() {
     return true;
 }
 
-bool LineReader::lineAtHand() const {
-    return atEnd_ || std::memchr(block_.get() + start_, '\n', end_ - start_) != nullptr;
+char* LineReader::lineEnd() const {
+    return static_cast<char*>(std::memchr(block_.get() + start_, '\n', end_ - start_));
 }
 
-bool LineReader::nextLine() {
-    tooLong_ = false;
-    size_t searched = 0;  // bytes from start_ on that hold no line end
+void LineReader::dropLongLine() {
+    tooLong_ = true;
+    ++number_;
     for (;;) {
-        char* block = block_.get();
-        const size_t from = start_ + searched;
-        if (void* found = std::memchr(block + from, '\n', end_ - from)) {
-            const size_t at = static_cast<size_t>(static_cast<char*>(found) - block);
-            if (at - start_ > kMaxLine) tooLong_ = true;
-            text_ = {block + start_, at - start_};
-            start_ = at + 1;
-            return true;
+        if (char* end = lineEnd()) {
+            start_ = static_cast<size_t>(end - block_.get()) + 1;
+            return;
         }
-        searched = end_ - start_;
-        if (tooLong_ || searched > kMaxLine) {
-            // Too long to hold: what has come of it is dropped, and so is
-            // the rest up to its end as it comes.
-            tooLong_ = true;
-            start_ = end_;
-            searched = 0;
-        }
-        if (atEnd_ || !fill()) {
-            if (!tooLong_ && start_ == end_) return false;
-            text_ = {block_.get() + start_, end_ - start_};
-            start_ = end_;
-            return true;
-        }
+        start_ = end_;
+        if (atEnd_ || !fill()) return;
     }
 }
 
 bool LineReader::next() {
     for (;;) {
-        if (!nextLine()) return false;
-        ++number_;
-        if (tooLong_) {
+        tooLong_ = false;
+        char* end = lineEnd();
+        while (!end && !atEnd_ && end_ - start_ <= kMaxLine && fill()) end = lineEnd();
+        if (!end && end_ - start_ > kMaxLine) {
+            dropLongLine();
             text_ = {};
             return true;
         }
-        std::string_view line(text_.data(), text_.size());
-        if (number_ == 1 && line.starts_with(kByteOrderMark)) text_ = text_.subspan(kByteOrderMark.size());
-        if (!text_.empty() && text_.back() == '\r') text_ = text_.first(text_.size() - 1);
+        if (!end && start_ == end_) return false;
+        // A line, or the last one with no end.
+        char* const begin = block_.get() + start_;
+        const std::span<char> raw(begin, end ? end : block_.get() + end_);
+        start_ += raw.size() + (end ? 1 : 0);
+        ++number_;
+        if (raw.size() > kMaxLine) {
+            tooLong_ = true;
+            text_ = {};
+            return true;
+        }
+        text_ = withoutEnd(raw);
+        if (number_ == 1 && std::string_view(text_.data(), text_.size()).starts_with(kByteOrderMark)) {
+            text_ = text_.subspan(kByteOrderMark.size());
+        }
         if (!text_.empty()) return true;
     }
+}
+
+bool LineReader::nextRun(std::string& into, size_t most, LineRun& run) {
+    run = {number_ + 1, false};
+    char* end = lineEnd();
+    while (!end && !atEnd_ && end_ - start_ <= kMaxLine && fill()) end = lineEnd();
+    if (!end && end_ - start_ > kMaxLine) {
+        dropLongLine();
+        run.tooLong = true;
+        return true;
+    }
+    if (!end && start_ == end_) return false;
+    char* const begin = block_.get() + start_;
+    char* last = end ? end : block_.get() + end_;
+    if (end) {
+        // The last line end at hand within `most` bytes, or the first one.
+        char* const limit = std::min(block_.get() + end_, begin + most);
+        for (char* p = limit; p > end; --p) {
+            if (p[-1] == '\n') {
+                last = p - 1;
+                break;
+            }
+        }
+    }
+    const size_t size = static_cast<size_t>(last - begin) + (end ? 1 : 0);
+    into.append(begin, size);
+    number_ += std::count(begin, begin + size, '\n') + (end ? 0 : 1);
+    start_ += size;
+    return true;
+}
+
+bool LinesIn::next() {
+    while (at_ < end_) {
+        char* const lineEnd = static_cast<char*>(std::memchr(at_, '\n', static_cast<size_t>(end_ - at_)));
+        const std::span<char> raw(at_, lineEnd ? lineEnd : end_);
+        at_ = lineEnd ? lineEnd + 1 : end_;
+        number_ = next_++;
+        tooLong_ = raw.size() > kMaxLine;
+        text_ = tooLong_ ? std::span<char>() : withoutEnd(raw);
+        if (tooLong_ || !text_.empty()) return true;
+    }
+    return false;
 }
 
 void splitRecord(std::span<char> line, bool tooLong, Record& record) {

@@ -16,12 +16,20 @@
 #include <memory>
 #include <span>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace vantrosk::cli {
 
 inline constexpr size_t kMaxLine = size_t{1} << 16;
 inline constexpr size_t kMaxFields = 256;
+
+// A run of whole lines taken from a LineReader at once, for LinesIn to
+// read elsewhere.
+struct LineRun {
+    long first = 0;        // the number of its first line
+    bool tooLong = false;  // one line too long to hold, its bytes dropped
+};
 
 // The lines of a stream buffer that hold anything, each without its end,
 // with its line number.
@@ -37,12 +45,17 @@ public:
     // empty when it is too long.
     std::span<char> text() const { return text_; }
     bool tooLong() const { return tooLong_; }
-    // Whether the next line is at hand, so that reading it will not wait
-    // for the source.
-    bool lineAtHand() const;
+
+    // Appends to `into` the whole lines at hand, about `most` bytes of them
+    // at most but at least one, waiting for the source only when none is at
+    // hand; false at the end of input.
+    bool nextRun(std::string& into, size_t most, LineRun& run);
 
 private:
-    bool nextLine();
+    // The end of the next whole line at hand, or nullptr.
+    char* lineEnd() const;
+    // Drops a line too long to hold, up to its end.
+    void dropLongLine();
     bool fill();
 
     std::streambuf& source_;
@@ -50,6 +63,26 @@ private:
     size_t start_ = 0;  // the first byte not yet read as a line
     size_t end_ = 0;    // one past the last byte read from the source
     bool atEnd_ = false;
+    long number_ = 0;
+    std::span<char> text_;
+    bool tooLong_ = false;
+};
+
+// The lines of a run, as LineReader::next() gives them.
+class LinesIn {
+public:
+    LinesIn(std::span<char> bytes, long first) : at_(bytes.data()), end_(bytes.data() + bytes.size()), next_(first) {}
+
+    bool next();
+
+    long number() const { return number_; }
+    std::span<char> text() const { return text_; }
+    bool tooLong() const { return tooLong_; }
+
+private:
+    char* at_;
+    char* end_;
+    long next_;
     long number_ = 0;
     std::span<char> text_;
     bool tooLong_ = false;

@@ -10,14 +10,13 @@
 namespace vantrosk::cli {
 namespace {
 
-constexpr size_t kBatchLines = 1024;
-constexpr size_t kBatchBytes = size_t{1} << 16;
+constexpr size_t kBatchBytes = size_t{1} << 15;
 
 class Batches {
 public:
     Batches(unsigned workers, const std::function<void(LineBatch&)>& compute,
             const std::function<void(LineBatch&)>& write)
-        : compute_(compute), write_(write), slots_(2 * workers + 1) {
+        : compute_(compute), write_(write), slots_(workers + 3) {
         for (size_t i = 0; i < slots_.size(); ++i) free_.push_back(std::make_unique<LineBatch>());
         for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
     }
@@ -138,10 +137,10 @@ private:
 
 void clear(LineBatch& batch) {
     batch.bytes.clear();
-    batch.lines.clear();
     batch.out.clear();
     batch.complaints.clear();
     batch.numbers.clear();
+    batch.lines = 0;
 }
 
 }  // namespace
@@ -149,25 +148,15 @@ void clear(LineBatch& batch) {
 void computeInOrder(LineReader& reader, unsigned workers, const std::function<void(LineBatch&)>& compute,
                     const std::function<void(LineBatch&)>& write) {
     Batches batches(workers, compute, write);
-    for (bool more = true; more;) {
+    for (;;) {
         std::unique_ptr<LineBatch> batch = batches.take();
         if (!batch) break;
         clear(*batch);
-        while (batch->lines.size() < kBatchLines && batch->bytes.size() < kBatchBytes) {
-            if (!batch->lines.empty() && !reader.lineAtHand()) break;
-            if (!reader.next()) {
-                more = false;
-                break;
-            }
-            const std::span<char> text = reader.text();
-            batch->lines.push_back({reader.number(), batch->bytes.size(), text.size(), reader.tooLong()});
-            batch->bytes.append(text.data(), text.size());
-        }
-        if (batch->lines.empty()) {
+        if (!reader.nextRun(batch->bytes, kBatchBytes, batch->run)) {
             batches.giveBack(std::move(batch));
-        } else {
-            batches.send(std::move(batch));
+            break;
         }
+        batches.send(std::move(batch));
     }
     batches.finish();
 }

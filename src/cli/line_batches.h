@@ -9,7 +9,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -19,27 +18,21 @@
 namespace vantrosk::cli {
 
 struct LineBatch {
-    struct Line {
-        long number;  // in the input
-        size_t at, size;
-        bool tooLong;
-    };
     // A line said to be wrong, and where in `out` it stands.
     struct Complaint {
         size_t at;
         std::string line;
     };
 
-    std::string bytes;  // the lines' bytes, one after the other
-    std::vector<Line> lines;
+    std::string bytes;  // whole lines, as LinesIn reads them
+    LineRun run;
 
     // What computing the lines gave: their output, what was wrong with
     // them, and the numbers they give the writer (in their order).
     Output out;
     std::vector<Complaint> complaints;
     std::vector<float> numbers;
-
-    std::span<char> text(const Line& line) { return {bytes.data() + line.at, line.size}; }
+    long lines = 0;  // how many lines it held
 };
 
 // Reads every line `reader` has, computes each batch with `compute` on one

@@ -56,6 +56,13 @@ Output& Output::csvField(std::string_view text) {
     return put('"');
 }
 
+Output& Output::putLarge(std::string_view text) {
+    flush();
+    sink_->sputn(text.data(), static_cast<std::streamsize>(text.size()));
+    sink_->pubsync();
+    return *this;
+}
+
 void Output::flush() {
     if (!sink_) return;
     sink_->sputn(block_.data(), static_cast<std::streamsize>(block_.size()));

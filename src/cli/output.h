@@ -26,6 +26,7 @@ public:
     ~Output() = default;
 
     Output& put(std::string_view text) {
+        if (sink_ && text.size() >= kBlock / 2) return putLarge(text);
         block_.append(text);
         if (sink_ && block_.size() >= kBlock) flush();
         return *this;
@@ -57,6 +58,8 @@ public:
 
 private:
     static constexpr size_t kBlock = 1 << 16;
+    // A text large enough to go to the sink as it is, with no copy.
+    Output& putLarge(std::string_view text);
     std::streambuf* sink_ = nullptr;
     std::string block_;
 };

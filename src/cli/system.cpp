@@ -369,7 +369,8 @@ public:
     LineComputer(const Plan& plan, const Writer& writer, LineBatch& batch)
         : plan_(plan), writer_(writer), batch_(batch), errors_(batch) {}
 
-    void line(const LineBatch::Line& line);
+    // Computes line `number`, whose text is `text` unless it is too long.
+    void line(long number, std::span<char> text, bool tooLong);
 
 private:
     std::string_view field(int column) const {
@@ -445,10 +446,11 @@ bool LineComputer::density(float& rho, bool& ownDensity) {
     return true;
 }
 
-void LineComputer::line(const LineBatch::Line& line) {
-    errors_.at(plan_.fileName, line.number);
+void LineComputer::line(long number, std::span<char> text, bool tooLong) {
+    ++batch_.lines;
+    errors_.at(plan_.fileName, number);
     const int before = errors_.count();
-    splitRecord(batch_.text(line), line.tooLong, record_);
+    splitRecord(text, tooLong, record_);
     if (!record_.malformed.empty()) {
         errors_.say(record_.malformed);
         return;
@@ -494,7 +496,7 @@ void LineComputer::line(const LineBatch::Line& line) {
         return;
     }
     batch_.numbers.push_back(drop.dp);
-    writer_.line({.line = line.number,
+    writer_.line({.line = number,
                   .name = trimmed(field(plan_.header.name)),
                   .entry = entry,
                   .rho = rho,
@@ -537,7 +539,7 @@ void BatchWriter::write(LineBatch& batch) {
     out_.put(std::string_view(text).substr(from));
     for (float dp : batch.numbers) total_ += dp;
     good_ += static_cast<long>(batch.numbers.size());
-    bad_ += static_cast<long>(batch.lines.size() - batch.numbers.size());
+    bad_ += batch.lines - static_cast<long>(batch.numbers.size());
 }
 
 unsigned workersFor(const SystemOptions& options) {
@@ -589,7 +591,12 @@ int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out,
             reader.lines(), workersFor(options),
             [&](LineBatch& batch) {
                 LineComputer computer(plan, writer, batch);
-                for (const LineBatch::Line& line : batch.lines) computer.line(line);
+                if (batch.run.tooLong) {
+                    computer.line(batch.run.first, {}, true);
+                    return;
+                }
+                LinesIn lines(batch.bytes, batch.run.first);
+                while (lines.next()) computer.line(lines.number(), lines.text(), lines.tooLong());
             },
             [&](LineBatch& batch) { batches.write(batch); });
         writer.end(batches.total(), batches.good(), batches.bad(), text);

@@ -127,5 +127,62 @@ TEST(CsvReader, LinesAcrossTheReadsBlocksComeWhole) {
     EXPECT_EQ(recordsOf(text), expected);
 }
 
+// A line as a reader gives it.
+struct Line {
+    long number;
+    std::string text;
+    bool tooLong;
+
+    bool operator==(const Line&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Line& l) {
+    return os << l.number << (l.tooLong ? " too long" : "") << ": " << l.text.substr(0, 40);
+}
+
+TEST(LineReader, RunsOfLinesReadAsLinesOneByOne) {
+    std::string many;
+    for (int n = 0; n < 3000; ++n) many += std::string(static_cast<size_t>(n % 50), 'm') + (n % 7 ? "\n" : "\r\n");
+    const std::string texts[] = {
+        "code\na\nb\n",
+        "code\r\na\r\n\r\n\nb",
+        "code\n\n\n",
+        "code\n" + std::string(kMaxLine + 1, 'x') + "\nafter\n" + std::string(kMaxLine, 'y') + "\nlast",
+        "code\n" + std::string(5 * kMaxLine, 'z'),
+        "code\n" + many,
+    };
+    for (const std::string& text : texts) {
+        std::vector<Line> expected;
+        {
+            std::stringbuf source(text);
+            LineReader reader(source);
+            while (reader.next()) {
+                expected.push_back(
+                    {reader.number(), std::string(reader.text().data(), reader.text().size()), reader.tooLong()});
+            }
+        }
+        for (size_t most : {size_t{1}, size_t{7}, size_t{100}, size_t{1} << 15}) {
+            std::stringbuf source(text);
+            LineReader reader(source);
+            std::vector<Line> read;
+            ASSERT_TRUE(reader.next());
+            read.push_back({reader.number(), std::string(reader.text().data(), reader.text().size()), false});
+            std::string bytes;
+            for (LineRun run; bytes.clear(), reader.nextRun(bytes, most, run);) {
+                if (run.tooLong) {
+                    read.push_back({run.first, "", true});
+                    continue;
+                }
+                LinesIn lines(bytes, run.first);
+                while (lines.next()) {
+                    read.push_back(
+                        {lines.number(), std::string(lines.text().data(), lines.text().size()), lines.tooLong()});
+                }
+            }
+            EXPECT_EQ(read, expected) << "runs of at most " << most << " bytes";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrosk::cli
