@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "cli/command_line.h"
+#include "cli/drop.h"
 #include "support/process.h"
 
 namespace vantrosk::cli {
@@ -108,6 +109,33 @@ TEST(Program, AFailedOutputIsSaidAndAVanishedReaderEndsItQuietly) {
         EXPECT_EQ(readToEnd(quiet.read.get()), "") << ignoreSigpipe;
         EXPECT_EQ(finish(pid), 141) << ignoreSigpipe;
     }
+}
+
+TEST(Program, ASystemOnAPipeGetsEachLinesResultAsTheLineComes) {
+    if (!DropRelation::fromCatalogue()) GTEST_SKIP() << "the catalogue has no VPRESS entry yet";
+    Pipe in = makePipe();
+    Pipe out = makePipe();
+    Pipe err = makePipe();
+    const pid_t pid =
+        start(program({"system", "-", "--density", "0.075", "--csv"}, in.read.get(), out.write.get(), err.write.get()));
+    in.read.reset();
+    out.write.reset();
+    err.write.reset();
+    const auto upTo = [](const std::string& end) {
+        return [end](const std::string& text) { return text.find(end) != std::string::npos; };
+    };
+    // Each line is answered while the next is not yet written.
+    writeAll(in.write.get(), "code,q,d1,d2\nCNTRCT,1,1,2\n");
+    EXPECT_NE(readPipe(out.read.get(), upTo("\n2,CNTRCT,Kt1,")), "");
+    writeAll(in.write.get(), "EXPANS,1,1,2\n");
+    const std::string third = readPipe(out.read.get(), upTo("\n"));
+    EXPECT_EQ(third.substr(0, 13), "3,EXPANS,Kt1,") << third;
+    writeAll(in.write.get(), "NOSUCH,1,1,2\n");
+    EXPECT_EQ(readPipe(err.read.get(), upTo("\n")),
+              "vantrosk system: standard input:4: code: no fitting has the code 'NOSUCH' (vantrosk list shows them)\n");
+    in.write.reset();
+    EXPECT_EQ(readToEnd(out.read.get()).substr(0, 6), "total,");
+    EXPECT_EQ(finish(pid), 1);
 }
 
 }  // namespace

@@ -303,6 +303,43 @@ TEST_F(System, TheFluidIsGivenOnceByItsPropertiesOrItsDensity) {
     }
 }
 
+TEST_F(System, TheOutputIsTheSameWhateverTheNumberOfThreads) {
+    // Many lines of every fitting, and a bad one now and then.
+    const bench::SystemFile lines;
+    std::string file = lines.header();
+    for (size_t n = 0; n < 20000; ++n) {
+        lines.appendLine(n, file);
+        if (n % 97 == 5) file += "NOSUCH,1\n";
+        if (n % 1009 == 7) file += "\n";
+    }
+    for (Format format : {Format::Table, Format::Csv, Format::Json}) {
+        std::string firstOut, firstErr;
+        for (unsigned workers : {1u, 2u, 7u}) {
+            SystemOptions options;
+            options.file = "-";
+            options.format = format;
+            options.density = "0.075";
+            options.workers = workers;
+            std::istringstream in(file);
+            std::ostringstream out, err;
+            EXPECT_EQ(runSystem(options, in, out, err), kStatusBadValue);
+            if (workers == 1) {
+                firstOut = out.str();
+                firstErr = err.str();
+                EXPECT_EQ(linesOf(firstErr).size(), 20000u / 97 + 1);
+            } else {
+                EXPECT_TRUE(out.str() == firstOut) << workers << " threads";
+                EXPECT_EQ(err.str(), firstErr) << workers << " threads";
+            }
+        }
+        if (format == Format::Json) {
+            const Json parsed = Json::parse(firstOut);
+            EXPECT_EQ(parsed.at("lines").size(), 20000u);
+            EXPECT_EQ(parsed.at("total").at("bad_lines"), 20000 / 97 + 1);
+        }
+    }
+}
+
 TEST_F(System, AFileThatCannotBeReadIsSaid) {
     const std::string missing = "/nonexistent/system.csv";
     const Ran absent = runLine({"system", missing, "--density", "0.075"});
