@@ -537,6 +537,9 @@ void BatchWriter::write(LineBatch& batch) {
         errors_.write(c.line);
     }
     out_.put(std::string_view(text).substr(from));
+    // Written at once: a batch of a file is large anyway, and one of a pipe
+    // holds the lines that have come, whose results are then due.
+    out_.flush();
     for (float dp : batch.numbers) total_ += dp;
     good_ += static_cast<long>(batch.numbers.size());
     bad_ += batch.lines - static_cast<long>(batch.numbers.size());
@@ -586,6 +589,7 @@ int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out,
         const Writer writer(options, header.name >= 0);
         const Plan plan(options, *relation, fluid, header, fileName);
         writer.head(text);
+        text.flush();
         BatchWriter batches(options, text, errors);
         computeInOrder(
             reader.lines(), workersFor(options),
