@@ -193,7 +193,7 @@ public:
     void end(double total, long good, long bad, Output& out) const;
 
 private:
-    static constexpr size_t kLineWidth = 7, kNameWidth = 16, kCodeWidth = 8, kCoefficientWidth = 11, kNumberWidth = 14;
+    static constexpr size_t kLineWidth = 7, kNameWidth = 16, kCodeWidth = 8, kCoefficientWidth = 12, kNumberWidth = 14;
 
     float shown(const NumberColumn& c, const LineResult& r) const {
         return shownIn(options_.units, c.quantity, c.member ? r.drop->*c.member : r.rho);
