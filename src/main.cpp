@@ -1,6 +1,7 @@
 // VANTROSK: fluid friction loss coefficients for piping and ductwork. With
 // no arguments the dialogue; with a command (list, describe, calc, system)
 // the command line.
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -14,24 +15,33 @@
 
 namespace {
 
+// Writes one line on the error stream, as far as it can still be written.
+void tell(std::ostream& err, const std::string& what) {
+    try {
+        std::string line = "vantrosk: ";
+        line.append(what).append("\n");
+        err.rdbuf()->sputn(line.data(), static_cast<std::streamsize>(line.size()));
+        err.rdbuf()->pubsync();
+    } catch (const vantrosk::StreamError&) {
+        // The error stream has failed as well: nothing is left to say it on.
+    }
+}
+
 // Runs `work` on the program's streams and returns its status; a stream that
 // fails ends it as it ends the dialogue: one line on standard error, or
-// quietly when the reader of the output has gone away.
+// quietly when the reader of the output has gone away; anything else the
+// system refuses it (memory, threads) is said in one line too.
 template <class Work>
 int onStreams(std::ostream& err, Work&& work) {
     try {
         return work();
     } catch (const vantrosk::StreamError& failure) {
         if (failure.brokenPipe()) return vantrosk::kStatusBrokenPipe;
-        try {
-            const std::string line = "vantrosk: " + failure.message() + "\n";
-            err.rdbuf()->sputn(line.data(), static_cast<std::streamsize>(line.size()));
-            err.rdbuf()->pubsync();
-        } catch (const vantrosk::StreamError&) {
-            // The error stream has failed as well: nothing is left to say it on.
-        }
-        return vantrosk::kStatusStreamFailed;
+        tell(err, failure.message());
+    } catch (const std::exception& failure) {
+        tell(err, failure.what());
     }
+    return vantrosk::kStatusStreamFailed;
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ int main(int argc, char** argv) {
     if (status != vantrosk::kStatusOk || args.size() != 1 || args[0] != "--help") return status;
     // The dialogue's usage, then the commands.
     return onStreams(err, [&] {
-        const std::string summary = "\n" + vantrosk::cli::commandsSummary();
+        const std::string summary = std::string(1, '\n').append(vantrosk::cli::commandsSummary());
         out.rdbuf()->sputn(summary.data(), static_cast<std::streamsize>(summary.size()));
         out.rdbuf()->pubsync();
         return vantrosk::kStatusOk;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace vantrosk::cli {
@@ -18,7 +19,15 @@ public:
             const std::function<void(LineBatch&)>& write)
         : compute_(compute), write_(write), slots_(workers + 3) {
         for (size_t i = 0; i < slots_.size(); ++i) free_.push_back(std::make_unique<LineBatch>());
-        for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < workers; ++i) {
+            try {
+                threads_.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // As many threads as the system gives, if it gives one.
+                if (threads_.empty()) throw;
+                break;
+            }
+        }
     }
     ~Batches() {
         {

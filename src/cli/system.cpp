@@ -4,7 +4,8 @@
 //
 // The header names the columns: `code`, the flow `q` or the velocity `v`,
 // optionally `rho` and `name`, and the fittings' inputs by their catalogue
-// names. Each line is read, computed and written before the next is read.
+// names. The lines are read in runs, computed on several threads and written
+// in their order (cli/line_batches.h).
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -41,7 +42,7 @@ constexpr InputSpec kFlowInput{"q", "volume flow", Quantity::Flow, Domain::NonNe
 // The fluid of the lines that give no rho of their own.
 struct Fluid {
     float rho = NAN;  // lb/ft3; NaN when none is given
-    Reports reports;  // PROPRT's warnings about it
+    Reports reports;  // PROPRT's warnings about the fluid at its temperature
 };
 
 bool isFitting(const Entry& entry) { return entry.coefficient >= 0; }
@@ -115,9 +116,8 @@ struct FittingColumns {
 // What every line is computed by, fixed once the header is read: shared by
 // the workers, and only read.
 struct Plan {
-    Plan(const SystemOptions& options, const DropRelation& relation, const Fluid& fluid, const Header& header,
-         std::string_view fileName)
-        : options(options), relation(relation), fluid(fluid), header(header), fileName(fileName) {
+    Plan(const DropRelation& relation, const Fluid& fluid, const Header& header, std::string_view fileName)
+        : relation(relation), fluid(fluid), header(header), fileName(fileName) {
         for (const Entry& entry : catalogue()) {
             byCode.emplace(entry.code, &entry);
             FittingColumns& c = columns.emplace_back();
@@ -131,7 +131,6 @@ struct Plan {
         return columns[static_cast<size_t>(&entry - catalogue().data())];
     }
 
-    const SystemOptions& options;
     const DropRelation& relation;
     const Fluid& fluid;
     const Header& header;
@@ -315,10 +314,11 @@ bool fluidOf(const SystemOptions& options, const DropRelation& relation, ErrorLi
             errors.say("--density", whyNotAValue(relation.density(), options.density));
             return false;
         }
-        fluid.reports = relation.checkDensity(read.value);
-        errors.sayErrors(fluid.reports);
+        // Its warnings, if any, come with each line's velocity pressure.
+        const Reports check = relation.checkDensity(read.value);
+        errors.sayErrors(check);
         fluid.rho = read.value;
-        return fluid.reports.ok();
+        return check.ok();
     }
     if (options.fluid.empty()) return true;
     const Entry* proprt = findEntry("PROPRT");
@@ -587,7 +587,7 @@ int runSystem(const SystemOptions& options, std::istream& in, std::ostream& out,
             return kStatusUsage;
         }
         const Writer writer(options, header.name >= 0);
-        const Plan plan(options, *relation, fluid, header, fileName);
+        const Plan plan(*relation, fluid, header, fileName);
         writer.head(text);
         text.flush();
         BatchWriter batches(options, text, errors);

@@ -340,6 +340,16 @@ TEST_F(System, TheOutputIsTheSameWhateverTheNumberOfThreads) {
     }
 }
 
+TEST_F(System, TheBenchmarksLinesAreAllGood) {
+    const bench::SystemFile lines;
+    std::string file = lines.header();
+    // Every fitting at every variant of its values, and more.
+    for (size_t n = 0; n < 40 * bench::fittings().size(); ++n) lines.appendLine(n, file);
+    const Ran ran = runLine({"system", "-", "--density", "0.075", "--csv"}, file);
+    EXPECT_EQ(ran.status, kStatusOk);
+    EXPECT_EQ(ran.err, "");
+}
+
 TEST_F(System, AFileThatCannotBeReadIsSaid) {
     const std::string missing = "/nonexistent/system.csv";
     const Ran absent = runLine({"system", missing, "--density", "0.075"});
