@@ -268,7 +268,9 @@ void Writer::line(const LineResult& r, Output& out) const {
             line["coefficient"] = std::string(coefficientName(r));
             for (const NumberColumn& c : kNumbers) line[std::string(c.name)] = shown(c, r);
             line["warnings"] = r.sentences();
-            out.put(",\n").put(line.dump());
+            // A name is the file's bytes: those that are no UTF-8 are written
+            // as U+FFFD, as JSON has no other way to hold them.
+            out.put(",\n").put(line.dump(-1, ' ', false, Json::error_handler_t::replace));
             break;
         }
     }

@@ -167,6 +167,18 @@ TEST_F(System, TheTableAndTheCsvHoldTheSameLines) {
     EXPECT_NE(tableLines.back().find("(4 lines; 12 bad lines left out)"), std::string::npos);
 }
 
+TEST_F(System, ANameThatIsNoUtf8IsKeptInJsonAsFarAsJsonCan) {
+    const std::string file = "code,name,q,d1,d2\nCNTRCT,Bogen 90\xB0,1,1,2\nCNTRCT,B\xC3\xB6gen,1,1,2\n";
+    const Ran ran = runLine({"system", "-", "--density", "0.075", "--json"}, file);
+    ASSERT_EQ(ran.status, kStatusOk) << ran.err;
+    const Json lines = Json::parse(ran.out).at("lines");
+    EXPECT_EQ(lines[0].at("name"), "Bogen 90\xEF\xBF\xBD");
+    EXPECT_EQ(lines[1].at("name"), "B\xC3\xB6gen");
+    // The table and CSV keep the bytes as they are.
+    EXPECT_NE(runLine({"system", "-", "--density", "0.075", "--csv"}, file).out.find(",Bogen 90\xB0,"),
+              std::string::npos);
+}
+
 TEST_F(System, TheDropIsTheSameWhicheverAreaTheCoefficientIsReferredTo) {
     const DropRelation relation = *DropRelation::fromCatalogue();
     size_t checked = 0;
