@@ -11,13 +11,16 @@
 namespace vantrosk::cli {
 namespace {
 
-constexpr size_t kBatchBytes = size_t{1} << 15;
+// Batches of about 300 lines, and room for twice as many as there are
+// workers: a batch that takes long then holds up no worker while those after
+// it wait to be written (measured: bench/README.md).
+constexpr size_t kBatchBytes = size_t{1} << 14;
 
 class Batches {
 public:
     Batches(unsigned workers, const std::function<void(LineBatch&)>& compute,
             const std::function<void(LineBatch&)>& write)
-        : compute_(compute), write_(write), slots_(workers + 3) {
+        : compute_(compute), write_(write), slots_(2 * workers + 3) {
         for (size_t i = 0; i < slots_.size(); ++i) free_.push_back(std::make_unique<LineBatch>());
         for (unsigned i = 0; i < workers; ++i) {
             try {
