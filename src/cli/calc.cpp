@@ -50,7 +50,7 @@ void writeCsv(const CalcOptions& options, const Entry& entry, const Evaluation& 
         if (!std::isnan(value)) out.number(value);
         out.put(',');
     }
-    out.csvField(joinedWarnings(result.reports)).put('\n');
+    out.csvField(joined(warningsOf(result.reports))).put('\n');
 }
 
 void writeJson(const CalcOptions& options, const Entry& entry, const Evaluation& result, Output& out) {

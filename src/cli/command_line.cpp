@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/error_lines.h"
 #include "cli/output.h"
+#include "vantrosk/catalogue/catalogue.h"
 
 namespace vantrosk::cli {
 namespace {
@@ -84,9 +85,7 @@ struct CommandLine {
 };
 
 CLI::App* addCommand(CLI::App& app, const CommandText& text) {
-    CLI::App* command = app.add_subcommand(std::string(text.name), std::string(text.description));
-    command->fallthrough(false);
-    return command;
+    return app.add_subcommand(std::string(text.name), std::string(text.description));
 }
 
 // The options --json, --csv and --units of a command that shows results.
@@ -96,6 +95,20 @@ void addFormats(CLI::App& command, bool& json, bool& csv, std::string& units) {
     asJson->excludes(asCsv);
     command.add_option("--units", units, "The units of the result: us, the program's own (the default), or si")
         ->check(CLI::IsMember({"us", "si"}));
+}
+
+// --fluid's help, naming the fluids of the PROPRT calculator.
+std::string fluidHelp() {
+    std::string help = "The fluid of every line without a rho, by its name in the PROPRT calculator";
+    const Entry* proprt = findEntry("PROPRT");
+    const int fluid = proprt ? inputIndex(*proprt, "fluid") : -1;
+    if (fluid < 0) return help;
+    help += " (";
+    for (const Choice& choice : proprt->inputs[fluid].choices) {
+        if (help.back() != '(') help += ", ";
+        help += choice.name;
+    }
+    return help + ")";
 }
 
 CommandLine::CommandLine() {
@@ -119,14 +132,13 @@ CommandLine::CommandLine() {
     system->add_option("FILE", systemOptions.file, "The CSV file of the system's fittings, or - for standard input")
         ->required();
     addFormats(*system, systemJson, systemCsv, systemUnits);
-    CLI::Option* fluid = system->add_option("--fluid", systemOptions.fluid,
-                                            "The fluid of every line without a rho, by its name in the "
-                                            "PROPRT calculator (air, water, ...)");
-    CLI::Option* temperature =
-        system->add_option("--temperature", systemOptions.temperature, "The fluid's temperature (68F, 20C; bare in F)");
-    CLI::Option* density = system->add_option("--density", systemOptions.density,
-                                              "The density of every line without a rho (0.075, 1.2kg/m3; bare in "
-                                              "lb/ft3)");
+    CLI::Option* fluid = system->add_option("--fluid", systemOptions.fluid, fluidHelp());
+    CLI::Option* temperature = system->add_option(
+        "--temperature", systemOptions.temperature,
+        "The fluid's temperature (68F, 20C; bare in " + std::string(unitsOf(Quantity::Temperature).us) + ")");
+    CLI::Option* density = system->add_option(
+        "--density", systemOptions.density,
+        "The density of every line without a rho (bare in " + std::string(unitsOf(Quantity::Density).us) + ")");
     fluid->needs(temperature);
     temperature->needs(fluid);
     fluid->excludes(density);

@@ -5,10 +5,16 @@
 
 namespace vantrosk::cli {
 
+namespace {
+
+// The velocity (ft/s) of a volume flow q (ft3/s) through an area a (in2),
+// by the units table's conversions.
 float velocityOf(float q, float a) {
     const double v = fromSI(Quantity::Velocity, toSI(Quantity::Flow, q) / toSI(Quantity::Area, a));
     return v > std::numeric_limits<float>::max() ? INFINITY : static_cast<float>(v);
 }
+
+}  // namespace
 
 std::optional<DropRelation> DropRelation::fromCatalogue() {
     const Entry* vpress = findEntry("VPRESS");

@@ -30,10 +30,6 @@ struct Flow {
     float value = 0;
 };
 
-// The velocity (ft/s) of a volume flow q (ft3/s) through an area a (in2),
-// by the units table's conversions.
-float velocityOf(float q, float a);
-
 class DropRelation {
 public:
     // The relation over the catalogue's VPRESS entry, when the catalogue has

@@ -253,11 +253,7 @@ void Writer::line(const LineResult& r, Output& out) const {
             if (named_) out.csvField(r.name).put(',');
             out.put(r.entry->code).put(',').put(coefficientName(r)).put(',');
             for (const NumberColumn& c : kNumbers) out.number(shown(c, r)).put(',');
-            if (r.hasWarnings()) {
-                std::string joined;
-                for (const std::string& s : r.sentences()) joined.append(joined.empty() ? "" : " ").append(s);
-                out.csvField(joined);
-            }
+            if (r.hasWarnings()) out.csvField(joined(r.sentences()));
             out.put('\n');
             break;
         case Format::Json: {

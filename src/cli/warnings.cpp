@@ -10,13 +10,13 @@ std::vector<std::string> warningsOf(const Reports& reports) {
     return sentences;
 }
 
-std::string joinedWarnings(const Reports& reports) {
-    std::string joined;
-    for (const std::string& sentence : warningsOf(reports)) {
-        if (!joined.empty()) joined += ' ';
-        joined += sentence;
+std::string joined(const std::vector<std::string>& sentences) {
+    std::string all;
+    for (const std::string& sentence : sentences) {
+        if (!all.empty()) all += ' ';
+        all += sentence;
     }
-    return joined;
+    return all;
 }
 
 }  // namespace vantrosk::cli

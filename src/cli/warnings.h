@@ -11,7 +11,7 @@ namespace vantrosk::cli {
 
 std::vector<std::string> warningsOf(const vantrosk::Reports& reports);
 
-// All of them in one field, one sentence after the other; "" for none.
-std::string joinedWarnings(const vantrosk::Reports& reports);
+// Sentences in one field, one after the other; "" for none.
+std::string joined(const std::vector<std::string>& sentences);
 
 }  // namespace vantrosk::cli
