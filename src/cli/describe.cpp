@@ -91,6 +91,7 @@ int runDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
     text.put(entry->code).put("  ").put(entry->title).put('\n');
     text.put("  ").put(menus(*entry)).put('\n');
     text.put("  source: ").put(entry->source).put('\n');
+    text.put("  method: ").put(entry->method).put('\n');
     if (!isCalculator(*entry)) {
         text.put("  its coefficient: ").put(entry->outputs[entry->coefficient].name).put('\n');
     }
