@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
 #include "console/console.h"
 #include "console/fields.h"
 #include "program/main_program.h"
@@ -196,6 +199,26 @@ void wholeSession(const uint8_t* data, size_t size) {
         std::ostream out(&outSink), err(&errSink);
         if (VANTROSK(in, out, err) != 0) fail("a session ends with status 0", session);
         if (!outSink.endsWith(closing)) fail("a session ends with the closing white record", session);
+    }
+}
+
+void systemFile(const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    cli::SystemOptions options;
+    options.file = "-";
+    options.format = static_cast<cli::Format>(data[0] % 3);
+    options.units = (data[0] & 4) != 0 ? cli::UnitSystem::Si : cli::UnitSystem::Us;
+    options.density = "0.075";
+    options.workers = 1;
+    const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::istringstream in(file);
+    std::ostringstream out, err;
+    const int status = cli::runSystem(options, in, out, err);
+    if (status != cli::kStatusOk && status != cli::kStatusBadValue) fail("a system ends with status 0 or 1", file);
+    if (status == cli::kStatusBadValue && err.str().empty()) fail("a bad system says why", file);
+    // (A file whose header names no flow gives no document at all.)
+    if (options.format == cli::Format::Json && !out.str().empty() && !nlohmann::json::accept(out.str())) {
+        fail("a system's JSON parses back", file);
     }
 }
 

@@ -23,4 +23,11 @@ void fieldReader(const uint8_t* data, size_t size);
 // and its output must stay within a bound proportional to its answer lines.
 void wholeSession(const uint8_t* data, size_t size);
 
+// A system file for `vantrosk system`: the first byte picks the output
+// (table, CSV or JSON) and the units, the rest is the file, read with the
+// density of air given once. Each run must end with status 0 or 1 (a bad
+// line is reported, never fatal), say why on standard error when it is 1,
+// and its JSON, when it gives any, must parse back.
+void systemFile(const uint8_t* data, size_t size);
+
 }  // namespace vantrosk::fuzz

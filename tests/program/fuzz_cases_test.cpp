@@ -48,5 +48,7 @@ TEST(FuzzCases, FieldReader) { replay("fields", fieldReader); }
 
 TEST(FuzzCases, WholeSessions) { replay("session", wholeSession); }
 
+TEST(FuzzCases, SystemFiles) { replay("system", systemFile); }
+
 }  // namespace
 }  // namespace vantrosk::fuzz
