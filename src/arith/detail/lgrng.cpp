@@ -56,7 +56,9 @@ int32_t stopInRisingChart(const Chart& chart, float x) {
     return j;
 }
 
-Selection select(const Chart& chart, float x) {
+// Inlined in both lookups: a Selection returned through memory costs a
+// stalled reload of its packed fields.
+[[gnu::always_inline]] inline Selection select(const Chart& chart, float x) {
     const int32_t n = chart.points;
     const auto t = [&](int32_t i) { return chart.at(i - 1, 0); };
 
