@@ -12,8 +12,8 @@
 namespace vantrosk::detail {
 
 inline constexpr Choice kSectionChoices[] = {
-    {"circular", 1, "circular crossection: diameters, no widths"},
-    {"rectangular", 2, "rectangular (or mixed circular) crossection: each width of 0.000001 or less a circle"},
+    {"circular", 1, "circular cross-section: diameters, no widths"},
+    {"rectangular", 2, "rectangular (or mixed circular) cross-section: each width of 0.000001 or less a circle"},
 };
 
 // The cross-section choice, circular unless told otherwise.

@@ -220,7 +220,7 @@ extern const Entry kWYES45{
     .code = "WYES45",
     .pipingItem = 16,
     .ductItem = 21,
-    .title = "45-degree assymetrical wye via trunk or branch",
+    .title = "45-degree asymmetrical wye via trunk or branch",
     .source = kSource,
     .inputs = kWyeInputs,
     .outputs = kOutputs,
